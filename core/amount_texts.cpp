@@ -1,0 +1,1 @@
+#include "core/amount_texts.h"

@@ -1,0 +1,1 @@
+#include "core/fee_schedules.h"

@@ -1,0 +1,27 @@
+# Installs with apt-get whatever of Kelmora's build, test and run needs is
+# missing on a Debian 12 machine. Sourced by scripts/test and scripts/run.
+kelmora_packages=(
+  g++ cmake ninja-build pkg-config file dpkg-dev util-linux
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool xclip imagemagick
+  fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
+  desktop-file-utils appstream
+)
+
+kelmora_install_deps() {
+  local missing=() pkg
+  for pkg in "${kelmora_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "== installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}

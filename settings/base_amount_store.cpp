@@ -1,0 +1,1 @@
+#include "settings/base_amount_store.h"

@@ -1,0 +1,15 @@
+// main() of the widget tests: a QApplication on the offscreen platform (unless
+// another one is asked for), then GoogleTest.
+#include <QApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  ::testing::InitGoogleMock(&argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kelmora"));
+  return RUN_ALL_TESTS();
+}
