@@ -1,0 +1,49 @@
+// OLE Automation dates: a date and time of day held as a double counting days
+// from 30 December 1899. The whole part (truncated toward zero) is the day,
+// negative before 30 December 1899; the fraction is the time of day, for
+// negative values too, so -1.25 is 29 December 1899, 06:00 and not 28 December
+// 18:00. Dates are proleptic Gregorian.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace kelmora {
+
+inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+
+struct CivilDate {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// A day number: the count of days from 30 December 1899 (day 0) to the date.
+// Defined for every valid date whose year fits in an int.
+std::int64_t DayNumber(const CivilDate& date);
+// The date of a day number; |dayNumber| must stay below 700'000'000'000 so
+// that the year fits in an int.
+CivilDate DateOfDayNumber(std::int64_t dayNumber);
+
+// The OLE date value of a day and a time of day in milliseconds since
+// midnight (0 .. kMillisecondsPerDay - 1).
+double OleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay);
+
+// The day of an OLE date value: its whole part truncated toward zero. Empty
+// for NaN, infinities and values whose whole part does not fit in 64 bits.
+std::optional<std::int64_t> OleWholeDay(double value);
+
+// A date and time of day, the time to the nearest millisecond.
+struct OleDateTime {
+  std::int64_t dayNumber = 0;
+  std::int64_t millisecondsOfDay = 0;  // 0 .. kMillisecondsPerDay - 1
+  friend bool operator==(const OleDateTime&, const OleDateTime&) = default;
+};
+
+// Splits an OLE date value into its day and its time of day rounded to the
+// millisecond; a time that rounds up to midnight moves on to the next day.
+// Empty where OleWholeDay is.
+std::optional<OleDateTime> SplitOleDate(double value);
+
+}  // namespace kelmora
