@@ -1,11 +1,130 @@
 #include "pages/application_fee_page.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "core/amount_texts.h"
+#include "core/fee_schedules.h"
+#include "core/text_conversions.h"
+#include "pages/decimal_separator.h"
+#include "pages/handler_guard.h"
+#include "pages/result_buttons.h"
+#include "pages/widget_look.h"
+#include "ui_application_fee_page.h"
+
 namespace kelmora {
+
+namespace {
+
+const QString kTooLargeMessage = QStringLiteral("真有十亿的吗?数额过大。");
+// Texts of this many bytes in code page 936, or more, are refused.
+constexpr std::size_t kRefusedLength = 10;
+
+enum Rendering { kDecimalRendering = 0 };
+
+}  // namespace
 
 ApplicationFeePage::ApplicationFeePage(MessageBoxes& boxes, QLineEdit& clipboardEdit,
                                        QWidget* parent)
-    : QWidget(parent), boxes_(boxes), clipboardEdit_(clipboardEdit) {
-  setObjectName(QStringLiteral("Panel5"));
+    : QFrame(parent),
+      boxes_(boxes),
+      ui_(std::make_unique<Ui::ApplicationFeePageForm>()),
+      decimalSeparator_(LocaleDecimalSeparator()) {
+  ui_->setupUi(this);
+  ui_->Button2->hide();
+  ui_->Bevel2->lower();
+  ApplyLook();
+
+  BindResultButton(*ui_->SpeedButton4, clipboardEdit, {ui_->Label18}, boxes_);
+  BindResultButton(*ui_->SpeedButton7, clipboardEdit, {ui_->Label20}, boxes_);
+  BindResultButton(*ui_->SpeedButton8, clipboardEdit, {ui_->Label21}, boxes_);
+
+  // textChanged fires for texts the page sets itself too, and only when the
+  // text really changes, which the reset of a bad amount relies on.
+  connect(ui_->Edit7, &QLineEdit::textChanged, this, &ApplicationFeePage::Button2Click);
+  connect(ui_->ComboBox3, &CloseUpComboBox::closedUp, this, &ApplicationFeePage::Button2Click);
+  connect(ui_->Button2, &QPushButton::clicked, this, &ApplicationFeePage::Button2Click);
+}
+
+ApplicationFeePage::~ApplicationFeePage() = default;
+
+void ApplicationFeePage::ApplyLook() {
+  const QString song = QStringLiteral("宋体");
+  const QString hei = QStringLiteral("黑体");
+  // The tab's own font, which Button2 takes; every visible control sets its own.
+  SetPixelFont(*this, song, 15, Weight::Bold);
+  SetTextColour(*this, kBlack);
+
+  SetPixelFont(*ui_->Label19, song, 15, Weight::Bold);
+  SetTextColour(*ui_->Label19, kGreen);
+  SetPixelFont(*ui_->Edit7, song, 17, Weight::Bold);
+  SetPixelFont(*ui_->Label28, hei, 16);
+  SetTextColour(*ui_->Label28, kGreen);
+  SetPixelFont(*ui_->Label25, song, 15);
+  SetPixelFont(*ui_->Label22, song, 13);
+  SetPixelFont(*ui_->ComboBox3, song, 13);
+  SetListBackground(*ui_->ComboBox3, InfoBackground());
+  for (QLabel* name : {ui_->Label18, ui_->Label20, ui_->Label21}) {
+    SetPixelFont(*name, song, 15);
+  }
+  for (QToolButton* result : {ui_->SpeedButton4, ui_->SpeedButton7, ui_->SpeedButton8}) {
+    SetPixelFont(*result, song, 16);
+  }
+}
+
+void ApplicationFeePage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) decimalSeparator_ = LocaleDecimalSeparator();
+  QFrame::changeEvent(event);
+}
+
+void ApplicationFeePage::Button2Click() {
+  RunGuarded(boxes_, [this] { Evaluate(); });
+}
+
+void ApplicationFeePage::Evaluate() {
+  emit evaluated();
+  QLineEdit& amountEdit = *ui_->Edit7;
+
+  const QString text = amountEdit.text();
+  if (text.isEmpty()) {
+    amountEdit.setFocus();
+    return;
+  }
+  const std::string utf8 = text.toStdString();
+  if (CodePageLength(utf8) >= kRefusedLength) {
+    boxes_.ShowMessage(kTooLargeMessage);
+    return;
+  }
+  const std::optional<double> converted = TextToAmount(utf8, decimalSeparator_);
+  if (!converted) {
+    // Setting a different text evaluates once more, nested; that evaluation
+    // finds "0" and stops without a further change.
+    amountEdit.setText(QStringLiteral("0"));
+    return;
+  }
+  const double amount = *converted;
+  if (!(amount > 0)) {
+    amountEdit.setText(QStringLiteral("0"));
+    amountEdit.setFocus();
+    return;
+  }
+
+  ui_->Label25->setText(QString::fromStdString(ChineseAmountText(amount)));
+  ui_->Label25->adjustSize();
+
+  const double execution = ExecutionFee(amount);
+  const double preservation = PreservationFee(amount);
+  const double paymentOrder = PaymentOrderFee(amount);
+
+  const bool decimal = ui_->ComboBox3->currentIndex() == kDecimalRendering;
+  const auto render = [&](double fee) {
+    return QString::fromStdString(decimal ? DecimalAmountText(fee, decimalSeparator_)
+                                          : ChineseAmountText(fee));
+  };
+  ui_->SpeedButton4->setText(render(execution));
+  ui_->SpeedButton7->setText(render(preservation));
+  ui_->SpeedButton8->setText(render(paymentOrder));
 }
 
 }  // namespace kelmora

@@ -1,0 +1,24 @@
+// A drop-down list that tells when its list closes. The fee pages evaluate on
+// the closing of a list, not on a change of selection: arrow keys on a closed
+// list change the selection and evaluate nothing.
+#pragma once
+
+#include <QComboBox>
+
+namespace kelmora {
+
+class CloseUpComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit CloseUpComboBox(QWidget* parent = nullptr);
+
+  void hidePopup() override;
+
+ signals:
+  // The list was open and has closed. Emitted once the event that closed the
+  // list has been handled, so that an item picked with the mouse or Enter is
+  // already the current one (Qt closes the list before it sets the index).
+  void closedUp();
+};
+
+}  // namespace kelmora

@@ -1,0 +1,29 @@
+// Fonts and colours of the designed layouts. Designer forms know fonts only in
+// points; the layouts give them in pixels, so the pages set them here.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace kelmora {
+
+// Delphi's named colours as the layouts use them.
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kGreen{0, 128, 0};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kRed{255, 0, 0};
+
+enum class Weight { Regular, Bold };
+
+void SetPixelFont(QWidget& widget, const QString& family, int pixels,
+                  Weight weight = Weight::Regular);
+// The colour of the widget's text (labels, edits, buttons, lists).
+void SetTextColour(QWidget& widget, const QColor& colour);
+// The background of a drop-down list and of its open list.
+void SetListBackground(QWidget& widget, const QColor& colour);
+// clInfoBk: the background colour of tooltips.
+QColor InfoBackground();
+
+}  // namespace kelmora
