@@ -1,1 +1,171 @@
-// The main window; filled in with Form1.
+#include "shell/main_window.h"
+
+#include <string>
+
+#include <QColor>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "pages/application_fee_page.h"
+#include "pages/case_fee_page.h"
+#include "pages/handler_guard.h"
+#include "pages/hearing_date_page.h"
+#include "pages/message_boxes.h"
+#include "settings/base_amount_store.h"
+#include "shell/about_page.h"
+#include "shell/law_text_page.h"
+#include "ui_main_window.h"
+
+namespace kelmora {
+
+namespace {
+
+// The header's colours.
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+
+// The layout gives font sizes in pixels; the families and weights come from
+// the form itself.
+void SetPixelSize(QWidget& widget, int pixels) {
+  QFont font = widget.font();
+  font.setPixelSize(pixels);
+  widget.setFont(font);
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+QLabel* AddStatusPanel(QStatusBar& bar, const char* name, const QString& text, int width) {
+  auto* panel = new QLabel(text, &bar);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setTextFormat(Qt::PlainText);
+  if (width > 0) {
+    panel->setFixedWidth(width);
+    bar.addWidget(panel);
+  } else {
+    bar.addWidget(panel, 1);  // the last panel takes the rest of the bar
+  }
+  return panel;
+}
+
+void AddPage(QWidget& tabSheet, QWidget* page) { tabSheet.layout()->addWidget(page); }
+
+// Puts `widget` last in its window's focus chain.
+void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
+  QWidget* last = &window;
+  for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
+    if (next != &widget) last = next;
+  }
+  if (last != &window) QWidget::setTabOrder(last, &widget);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Registry& registry, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent), registry_(registry), boxes_(boxes), ui_(std::make_unique<Ui::MainWindowForm>()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  resize(464, 393);
+  move(293, 192);
+  ApplyFontsAndColours();
+  ui_->Edit1->hide();
+  BuildStatusBar();
+  BuildPages();
+
+  // The first item of each option list is selected when the window is made;
+  // selecting it evaluates nothing.
+  for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
+    if (auto* list = findChild<QComboBox*>(QString::fromLatin1(name))) list->setCurrentIndex(0);
+  }
+
+  // Tabbing runs through the page control and its tabs first, then the header.
+  MoveToEndOfFocusChain(*this, *ui_->Edit6);
+  ui_->PageControl1->setCurrentWidget(ui_->TabSheet1);
+  ui_->PageControl1->setFocus(Qt::OtherFocusReason);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ApplyFontsAndColours() {
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  SetPixelSize(*this, 11);
+
+  SetPixelSize(*ui_->Panel3, 12);
+  for (QLabel* title : {ui_->Label16, ui_->Label15}) SetPixelSize(*title, 21);
+  SetColour(*ui_->Label16, QPalette::WindowText, kYellow);
+  SetColour(*ui_->Label15, QPalette::WindowText, kRed);
+  ui_->Label15->raise();  // the red text lies over its yellow edge
+  SetPixelSize(*ui_->Label17, 13);
+  SetColour(*ui_->Label17, QPalette::WindowText, kGrey);
+  SetPixelSize(*ui_->Label23, 12);
+  SetColour(*ui_->Label23, QPalette::WindowText, kGrey);
+  SetPixelSize(*ui_->Edit6, 13);
+  SetColour(*ui_->Edit6, QPalette::Text, kMaroon);
+  SetColour(*ui_->Edit6, QPalette::Base, face.color(QPalette::Button));
+
+  SetPixelSize(*ui_->PageControl1, 15);
+  SetColour(*ui_->PageControl1, QPalette::WindowText, kBlack);
+  SetPixelSize(*ui_->TabSheet1, 16);
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar& bar = *ui_->StatusBar1;
+  AddStatusPanel(bar, "StatusBar1Panel1", QStringLiteral("  科技服务审判"), 100);
+  AddStatusPanel(bar, "StatusBar1Panel2", QStringLiteral("采用07年4月1日新办法"), 150);
+  AddStatusPanel(bar, "StatusBar1Panel3", QStringLiteral("Kelmora 项目 2026年12月"), 0);
+}
+
+void MainWindow::BuildPages() {
+  caseFees_ = new CaseFeePage(registry_, boxes_, *ui_->Edit1, ui_->TabSheet1);
+  AddPage(*ui_->TabSheet1, caseFees_);
+  applicationFees_ = new ApplicationFeePage(boxes_, *ui_->Edit1, ui_->TabSheet5);
+  AddPage(*ui_->TabSheet5, applicationFees_);
+  hearingDate_ = new HearingDatePage(boxes_, ui_->TabSheet2);
+  AddPage(*ui_->TabSheet2, hearingDate_);
+  AddPage(*ui_->TabSheet8, new LawTextPage(ui_->TabSheet8));
+  AddPage(*ui_->TabSheet3, new AboutPage(ui_->TabSheet3));
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  const bool activation =
+      event->type() == QEvent::WindowActivate ||
+      (event->type() == QEvent::ActivationChange && isActiveWindow());
+  if (activation && !activated_) {
+    // Marked first: the error box that a failure raises takes the activation
+    // away and gives it back, which must not run the handler again.
+    activated_ = true;
+    RunGuarded(boxes_, [this] { FormActivate(); });
+  }
+  return handled;
+}
+
+void MainWindow::FormActivate() {
+  const std::string caption = EnsureBaseAmounts(registry_);
+  BaseButton().setText(QString::fromStdString(caption));
+}
+
+CaseFeePage& MainWindow::CaseFees() { return *caseFees_; }
+ApplicationFeePage& MainWindow::ApplicationFees() { return *applicationFees_; }
+HearingDatePage& MainWindow::HearingDate() { return *hearingDate_; }
+QToolButton& MainWindow::BaseButton() { return caseFees_->BaseButton(); }
+QLineEdit& MainWindow::ClipboardEdit() { return *ui_->Edit1; }
+QTabWidget& MainWindow::PageControl() { return *ui_->PageControl1; }
+
+}  // namespace kelmora

@@ -1,0 +1,16 @@
+// Kelmora: litigation fees and the hearing date after service by public notice.
+#include <QApplication>
+
+#include "pages/message_boxes.h"
+#include "settings/hive_registry.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  kelmora::ModalMessageBoxes boxes;
+  return kelmora::RunStartUp(boxes, [&boxes] {
+    kelmora::PrepareApplication();
+    kelmora::HiveRegistry registry = kelmora::HiveRegistry::ForThisUser();
+    kelmora::RunMainWindow(registry, boxes);
+  });
+}

@@ -1,0 +1,33 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "pages/handler_guard.h"
+#include "settings/base_amount_dialog.h"
+#include "shell/font_substitutions.h"
+#include "shell/main_window.h"
+
+namespace kelmora {
+
+void PrepareApplication() {
+  QApplication::setApplicationName(QStringLiteral("Kelmora"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Kelmora"));
+  InstallFontSubstitutions();
+}
+
+void RunMainWindow(Registry& registry, MessageBoxes& boxes) {
+  MainWindow form1(registry, boxes);
+  BaseAmountDialog form2(registry, boxes, form1.BaseButton(), &form1);
+  // Only closing the main window ends the loop.
+  form2.setAttribute(Qt::WA_QuitOnClose, false);
+  form1.show();
+  QApplication::exec();
+}
+
+int RunStartUp(MessageBoxes& boxes, const std::function<void()>& steps) noexcept {
+  RunGuarded(boxes, steps);
+  return 0;
+}
+
+}  // namespace kelmora
