@@ -88,6 +88,25 @@ TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
     EXPECT_EQ(Bits((Ext(-0.0) + Ext(0.0)).ToDouble()), Bits(0.0));
 }
 
+// Compilers without a 128-bit integer use the multiplication with 32-bit
+// halves; it must give the same 128 bits.
+TEST(ExtendedFloatTest, PortableWideProductMatches) {
+    std::mt19937_64 random(936);
+    const std::uint64_t edges[] = {0, 1, 0xFFFFFFFFu, 0x100000000u, ~std::uint64_t{0}, std::uint64_t{1} << 63};
+    for (int i = 0; i < 100'000; ++i) {
+        const std::uint64_t a = i < 36 ? edges[i % 6] : random();
+        const std::uint64_t b = i < 36 ? edges[i / 6] : random();
+        std::uint64_t hi = 0;
+        std::uint64_t lo = 0;
+        std::uint64_t portableHi = 0;
+        std::uint64_t portableLo = 0;
+        detail::MultiplyWide(a, b, hi, lo);
+        detail::MultiplyWidePortable(a, b, portableHi, portableLo);
+        ASSERT_EQ(hi, portableHi) << a << " * " << b;
+        ASSERT_EQ(lo, portableLo) << a << " * " << b;
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kRandomOperations = 100'000;
 #elif defined(__has_feature)
