@@ -7,7 +7,7 @@
 #include "core/amount_texts.h"
 #include "core/fee_schedules.h"
 #include "core/text_conversions.h"
-#include "pages/decimal_separator.h"
+#include "pages/locale_decimal_separator.h"
 #include "pages/handler_guard.h"
 #include "pages/result_buttons.h"
 #include "pages/widget_look.h"

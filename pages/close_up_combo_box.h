@@ -12,13 +12,17 @@ class CloseUpComboBox : public QComboBox {
  public:
   explicit CloseUpComboBox(QWidget* parent = nullptr);
 
-  void hidePopup() override;
+  void showPopup() override;
 
  signals:
-  // The list was open and has closed. Emitted once the event that closed the
-  // list has been handled, so that an item picked with the mouse or Enter is
-  // already the current one (Qt closes the list before it sets the index).
+  // The open list has closed, whatever closed it (an item picked, Esc, a
+  // click elsewhere). Emitted once the event that closed the list has been
+  // handled, so that a picked item is already the current one: Qt closes the
+  // list before it sets the index.
   void closedUp();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace kelmora

@@ -1,4 +1,4 @@
-#include "pages/decimal_separator.h"
+#include "pages/locale_decimal_separator.h"
 
 #include <QLocale>
 
