@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace kelmora {
 
@@ -11,14 +12,22 @@ namespace {
 
 const QString kApplicationTitle = QStringLiteral("Kelmora");
 
-void CentreOnScreen(QWidget& box) {
-  box.adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = box.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    box.move(frame.topLeft());
+// A message box sizes itself to its text as it is shown, so it is centred
+// only then, before the window system maps it.
+class CentredMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
   }
-}
+};
 
 }  // namespace
 
@@ -30,10 +39,9 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ModalMessageBoxes::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  CentredMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok,
+                         QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
-  CentreOnScreen(box);
   box.exec();
 }
 

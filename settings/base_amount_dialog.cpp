@@ -53,6 +53,9 @@ BaseAmountDialog::BaseAmountDialog(Registry& registry, MessageBoxes& boxes,
   setFont(font);
   resize(318, 219);
   move(366, 269);
+  // Edit2 is first in the tab order, so the first opening starts there; later
+  // openings keep the focus where the user left it.
+  ui_->Edit2->setFocus(Qt::OtherFocusReason);
 
   connect(&baseButton_, &QToolButton::clicked, this, &BaseAmountDialog::SpeedButtonjishuClick);
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, &BaseAmountDialog::SpeedButton1Click);

@@ -63,13 +63,13 @@ QLabel* AddStatusPanel(QStatusBar& bar, const char* name, const QString& text, i
 
 void AddPage(QWidget& tabSheet, QWidget* page) { tabSheet.layout()->addWidget(page); }
 
-// Puts `widget` last in its window's focus chain.
+// Puts `widget` after the last widget that tabbing reaches in its window.
 void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
-  QWidget* last = &window;
+  QWidget* last = nullptr;
   for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
-    if (next != &widget) last = next;
+    if (next != &widget && (next->focusPolicy() & Qt::TabFocus)) last = next;
   }
-  if (last != &window) QWidget::setTabOrder(last, &widget);
+  if (last) QWidget::setTabOrder(last, &widget);
 }
 
 }  // namespace

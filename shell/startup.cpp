@@ -11,8 +11,9 @@
 namespace kelmora {
 
 void PrepareApplication() {
+  // The name alone: a display name of its own would be appended to every
+  // window's caption by the window system integration.
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Kelmora"));
   InstallFontSubstitutions();
 }
 

@@ -1,8 +1,11 @@
 // main() of the widget tests: a QApplication on the offscreen platform (unless
-// another one is asked for), then GoogleTest.
+// another one is asked for) with the program's title and font substitutions,
+// then GoogleTest.
 #include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "shell/font_substitutions.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -11,5 +14,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
+  kelmora::InstallFontSubstitutions();
   return RUN_ALL_TESTS();
 }
