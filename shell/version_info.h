@@ -10,5 +10,7 @@ inline constexpr char kFileVersion[] = "40.0.0.0";
 inline constexpr char kFileDescription[] = "诉讼费、公告开庭日计算";
 inline constexpr char kProductVersion[] = "第四版（正式版）";
 inline constexpr char kMakerNotice[] = "Kelmora 项目";
+// The name of the installed desktop entry, without ".desktop".
+inline constexpr char kDesktopFileName[] = "local.kelmora.Kelmora";
 
 }  // namespace kelmora

@@ -1,0 +1,83 @@
+# Where the program's desktop files go, the Windows version resource, and the
+# Debian package (cpack in the build directory makes kelmora_<version>_<arch>.deb).
+include(GNUInstallDirs)
+
+set(KELMORA_APP_ID local.kelmora.Kelmora)
+set(kelmora_resources ${PROJECT_SOURCE_DIR}/resources)
+set(kelmora_icon_sizes 16 24 32 48 64 128 256)
+
+# The version stands by hand in a few files that CMake does not generate; a
+# release that bumps the project version must bump them too.
+foreach(file shell/version_info.h
+             resources/${KELMORA_APP_ID}.desktop
+             resources/${KELMORA_APP_ID}.metainfo.xml)
+  file(READ ${PROJECT_SOURCE_DIR}/${file} content)
+  string(FIND "${content}" "\"${PROJECT_VERSION}\"" quoted)
+  string(FIND "${content}" "=${PROJECT_VERSION}" assigned)
+  if(quoted EQUAL -1 AND assigned EQUAL -1)
+    message(FATAL_ERROR "${file} does not carry the version ${PROJECT_VERSION}")
+  endif()
+endforeach()
+
+if(WIN32)
+  if(TARGET kelmora)
+    set(KELMORA_ICO ${kelmora_resources}/kelmora.ico)
+    configure_file(${kelmora_resources}/kelmora.rc.in ${PROJECT_BINARY_DIR}/kelmora.rc @ONLY)
+    target_sources(kelmora PRIVATE ${PROJECT_BINARY_DIR}/kelmora.rc)
+  endif()
+  return()
+endif()
+
+install(FILES ${kelmora_resources}/${KELMORA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${kelmora_resources}/${KELMORA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS kelmora_icon_sizes)
+  install(FILES ${kelmora_resources}/icons/kelmora-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME kelmora.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelmora)
+
+# The machine-wide hive's directory: written by administrators only (0755);
+# a user who may not write it keeps a copy of the key in ~/.config/kelmora.
+get_filename_component(kelmora_hive_directory ${KELMORA_MACHINE_HIVE} DIRECTORY)
+install(DIRECTORY DESTINATION ${kelmora_hive_directory}
+        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                              GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# On purge the package removes the hive and its helper files, then the
+# directory if nothing else is left in it; a plain removal keeps the base
+# amounts.
+set(kelmora_postrm ${PROJECT_BINARY_DIR}/debian/postrm)
+file(WRITE ${kelmora_postrm} "#!/bin/sh
+set -e
+if [ \"$1\" = purge ]; then
+  rm -f '${KELMORA_MACHINE_HIVE}' '${KELMORA_MACHINE_HIVE}.lock' '${KELMORA_MACHINE_HIVE}.new'
+  rmdir --ignore-fail-on-non-empty '${kelmora_hive_directory}' 2>/dev/null || true
+fi
+")
+file(CHMOD ${kelmora_postrm} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+           GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelmora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Kelmora project")
+set(CPACK_PACKAGE_CONTACT "The Kelmora project")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "litigation fee and hearing date calculator for Chinese courts")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n Kelmora computes the litigation fees of the Measures on the Payment of\n Litigation Costs (State Council Decree No. 481) and the hearing date\n after service by public notice (${PROJECT_DESCRIPTION}).")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt and C++ libraries come from dpkg-shlibdeps; what it cannot see is
+# listed here: the X11 platform plugin and the three font packages the
+# layouts' Chinese fonts resolve to.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-arphic-uming, fonts-arphic-ukai, fonts-wqy-zenhei")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${kelmora_postrm})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+include(CPack)
