@@ -71,12 +71,12 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt and C++ libraries come from dpkg-shlibdeps; what it cannot see is
-# listed here: the X11 platform plugin and the three font packages the
-# layouts' Chinese fonts resolve to.
+# The Qt and C++ libraries come from dpkg-shlibdeps (Debian's libqt6gui6 also
+# carries the JPEG image plugin); what it cannot see is listed here: the X11
+# platform plugin and the three font packages the layouts' fonts resolve to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-arphic-uming, fonts-arphic-ukai, fonts-wqy-zenhei")
+    "qt6-qpa-plugins, fonts-arphic-uming, fonts-arphic-ukai, fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${kelmora_postrm})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
