@@ -1,5 +1,6 @@
 #include "core/amount_texts.h"
 
+#include "core/decimal_digits.h"
 #include "core/decimal_separator.h"
 
 #include <array>
@@ -32,50 +33,6 @@ std::string NonFiniteText(double value) {
         return "NAN";
     }
     return value < 0 ? "-INF" : "INF";
-}
-
-// The significant decimal digits of a positive finite value, correctly
-// rounded to `count` digits with ties to even (std::to_chars is exact), and
-// the power of ten of the first digit.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-DecimalDigits SignificantDigits(double magnitude, int count) {
-    std::array<char, 64> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, count - 1);
-    (void)error;  // 64 characters always suffice for at most 18 digits
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    // d.ddddde±XX
-    DecimalDigits result;
-    const std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') {
-            result.digits.push_back(text[i]);
-        }
-    }
-    std::size_t at = e + 1;
-    const bool negativeExponent = text[at] == '-';
-    ++at;
-    int exponent = 0;
-    (void)std::from_chars(text.data() + at, text.data() + text.size(), exponent);
-    result.exponent = negativeExponent ? -exponent : exponent;
-    return result;
-}
-
-// Adds one to a text of decimal digits; returns true when it grew a digit.
-bool IncrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return false;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-    return true;
 }
 
 // The parts of a double in [0, 1): value = mantissa × 2^-shift.
@@ -158,6 +115,13 @@ std::string GeneralNumberText(double value, std::string_view decimalSeparator) {
     if (value == 0) {
         return "0";
     }
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        // A whole number of at most 15 digits is written exactly.
+        char buffer[24];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+        (void)error;
+        return std::string(buffer, end);
+    }
     // 18 significant digits with ties to even, then 15 with halves up.
     DecimalDigits decimal = SignificantDigits(std::fabs(value), 18);
     const bool roundUp = decimal.digits[15] >= '5';
@@ -209,28 +173,7 @@ std::string DecimalAmountText(double amount, std::string_view decimalSeparator) 
     if (std::fabs(amount) >= 1e18) {
         return GeneralNumberText(amount, decimalSeparator);
     }
-    // The amount in cents as a text of digits: the binary value rounded to 18
-    // significant digits (ties to even), then to cents with halves away from
-    // zero.
-    std::string cents = "0";
-    if (amount != 0) {
-        const DecimalDigits decimal = SignificantDigits(std::fabs(amount), 18);
-        const int kept = decimal.exponent + 3;  // digits down to the cents
-        if (kept == 0) {
-            cents = decimal.digits[0] >= '5' ? "1" : "0";
-        } else if (kept > 0) {
-            const auto count = static_cast<std::size_t>(kept);
-            if (count >= decimal.digits.size()) {
-                cents = decimal.digits;
-                cents.append(count - decimal.digits.size(), '0');
-            } else {
-                cents = decimal.digits.substr(0, count);
-                if (decimal.digits[count] >= '5') {
-                    IncrementDigits(cents);
-                }
-            }
-        }
-    }
+    std::string cents = CentsDigits(std::fabs(amount));
     const bool isZero = cents.find_first_not_of('0') == std::string::npos;
     if (cents.size() < 3) {
         cents.insert(0, 3 - cents.size(), '0');
