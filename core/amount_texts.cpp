@@ -73,6 +73,7 @@ std::string ChineseIntegerText(std::string_view digits) {
         return std::string(kTooLong);
     }
     std::string result;
+    result.reserve(n * 6);  // a digit and a unit, three bytes each
     bool pendingZero = false;
     bool groupHasDigit = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -206,23 +207,20 @@ std::string ChineseAmountText(double amount) {
     const int jiao = TruncatedProduct(parts, 10);
     const int fen = TruncatedProduct(parts, 100) - 10 * jiao;
 
-    std::string fractionText;
-    if (jiao != 0 || fen != 0) {
-        fractionText = kChineseDigits[static_cast<std::size_t>(jiao)];
-        if (jiao != 0) {
-            fractionText += "角";
-        }
-        if (whole == 0 && jiao == 0) {
-            fractionText.clear();
-        }
-        if (fen != 0) {
-            fractionText += kChineseDigits[static_cast<std::size_t>(fen)];
-            fractionText += "分";
-        }
-    }
+    text.reserve(text.size() + 96);
     text += ChineseIntegerText(GeneralNumberText(whole));
     text += "元";
-    text += fractionText;
+    // X角Y分, X角, 零Y分 after a whole part of at least 1, Y分 after 0.
+    if (jiao != 0) {
+        text += kChineseDigits[static_cast<std::size_t>(jiao)];
+        text += "角";
+    } else if (fen != 0 && whole != 0) {
+        text += kChineseDigits[0];
+    }
+    if (fen != 0) {
+        text += kChineseDigits[static_cast<std::size_t>(fen)];
+        text += "分";
+    }
     return text;
 }
 
