@@ -52,35 +52,36 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
   WriteBaseAmounts(registry, {0, 0});
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
-  // From before the writer's start-up to a few of its writes (each flushes
-  // the disk twice a value).
-  std::uniform_int_distribution<long> delay(1000, 80000);
-  constexpr int kKills = 300;
+  // Each kill comes at a random moment after the writer's first change of
+  // the hive, so that it lands inside the loop of writes however slowly the
+  // writer starts (each value written flushes the disk twice).
+  std::uniform_int_distribution<long> delay(0, 30000);
+  constexpr int kKills = 250;
   std::int32_t last = 0;
   std::int32_t lastPersonality = 0;
-  int progressed = 0;
+  std::string before = TempHive::Read(hive.MachineHive());
   for (int kill = 0; kill < kKills; ++kill) {
     const pid_t pid = StartProgram(Tool(hive, {"write-loop"}));
     ASSERT_GT(pid, 0);
+    for (int poll = 0; poll < 50000 && TempHive::Read(hive.MachineHive()) == before; ++poll) SleepMicroseconds(200);
     SleepMicroseconds(delay(random));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    before = TempHive::Read(hive.MachineHive());
 
     // lihun is written before renge: a kill between the two leaves the new
     // lihun beside an older renge, each of them whole and none going back.
     const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "hive");
     const std::int32_t divorce = Dword(stored, "lihun");
     const std::int32_t personality = Dword(stored, "renge");
-    ASSERT_TRUE(personality <= divorce && personality >= lastPersonality && divorce >= last)
+    ASSERT_TRUE(personality <= divorce && personality >= lastPersonality && divorce > last)
         << "lihun " << divorce << ", renge " << personality << " after lihun " << last << ", renge "
         << lastPersonality << " at kill " << kill << " (seed " << seed << ")";
     lastPersonality = personality;
-    if (divorce > last) ++progressed;
     last = divorce;
   }
-  // Many kills must have landed while the writer was busy writing.
-  EXPECT_GT(progressed, kKills / 4) << "seed " << seed;
+  EXPECT_GE(last, kKills) << "every run of the writer stored at least lihun";
   EXPECT_EQ(ReadBaseAmounts(registry).Divorce, last);
 }
 
