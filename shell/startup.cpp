@@ -23,6 +23,9 @@ void RunMainWindow(Registry& registry, MessageBoxes& boxes) {
   // Only closing the main window ends the loop.
   form2.setAttribute(Qt::WA_QuitOnClose, false);
   form1.show();
+  // The main window of a program just started takes the focus; that first
+  // activation shows the base amounts.
+  form1.activateWindow();
   QApplication::exec();
 }
 
