@@ -61,8 +61,17 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
   std::int32_t lastPersonality = 0;
   std::string before = TempHive::Read(hive.MachineHive());
   for (int kill = 0; kill < kKills; ++kill) {
-    const pid_t pid = StartProgram(Tool(hive, {"write-loop"}));
-    ASSERT_GT(pid, 0);
+    // A forked writer starts at once, where an exec'd one under the
+    // sanitizers would spend most of the test starting up.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        for (std::int32_t next = last + 1;; ++next) WriteBaseAmounts(registry, {next, next});
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
     for (int poll = 0; poll < 50000 && TempHive::Read(hive.MachineHive()) == before; ++poll) SleepMicroseconds(200);
     SleepMicroseconds(delay(random));
     ::kill(pid, SIGKILL);

@@ -1,14 +1,11 @@
 // A small program over the base amount store, run by the tests as a separate
-// process: as another user, under a file size limit, killed mid-write, or
-// twice at once.
+// process: as another user, under a file size limit, or twice at once.
 //
 //   hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]
 //     ensure              prints the base button caption
 //     read                prints "divorce personality"
 //     write D P           stores the pair
 //     write-many D P N    stores the pair N times
-//     write-loop          stores (n, n), (n+1, n+1), ... from the stored
-//                         divorce amount on, until killed
 //     write-values P N    stores REG_DWORDs P0 .. P(N-1) one store operation
 //                         each, in the base amount key
 // A registry failure prints "error: <message>" and exits with 2.
@@ -44,14 +41,6 @@ int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, c
     WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
   } else if (command == "write-many" && argc == 3) {
     for (std::int32_t i = 0; i < Number(argv[2]); ++i) WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
-  } else if (command == "write-loop" && argc == 0) {
-    std::int32_t next = 1;
-    try {
-      next = ReadBaseAmounts(registry).Divorce + 1;
-    } catch (const RegistryError&) {
-      // Nothing stored yet.
-    }
-    for (;; ++next) WriteBaseAmounts(registry, {next, next});
   } else if (command == "write-values" && argc == 2) {
     for (std::int32_t i = 0; i < Number(argv[1]); ++i) {
       RegistrySession session(registry);
