@@ -2,14 +2,13 @@
 
 #include <QLocale>
 
+#include "core/decimal_separator.h"
+
 namespace kelmora {
 
 std::string LocaleDecimalSeparator() {
-  const QString symbol = QLocale().decimalPoint();
-  if (symbol.isEmpty()) return ".";
-  // A character outside the Basic Multilingual Plane is two UTF-16 units.
-  const qsizetype length = symbol.front().isHighSurrogate() && symbol.size() > 1 ? 2 : 1;
-  return symbol.first(length).toStdString();
+  const std::string symbol = QLocale().decimalPoint().toStdString();
+  return std::string(DecimalSeparatorCharacter(symbol));
 }
 
 }  // namespace kelmora
