@@ -1,0 +1,103 @@
+// The cost of one keystroke on each fee tab: the change of the amount text,
+// the whole evaluation (on "案件受理费" with its read of the base amounts from
+// the hive) and the updates of the labels and result buttons; then the same
+// with the repaint of the page that follows. Prints the median and the 90th
+// percentile of many single keystrokes; the goal is a median under 100 µs.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "pages/application_fee_page.h"
+#include "pages/case_fee_page.h"
+#include "pages/message_boxes.h"
+#include "settings/hive_registry.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SilentBoxes final : public kelmora::MessageBoxes {
+ public:
+  void ShowMessage(const QString&) override {}
+  void ShowError(const QString& message) override {
+    std::fprintf(stderr, "error: %s\n", qPrintable(message));
+  }
+};
+
+struct Figures {
+  double median, p90;
+};
+
+Figures Measure(const std::function<void(int)>& keystroke, int warmUp, int samples) {
+  for (int i = 0; i < warmUp; ++i) keystroke(i);
+  std::vector<double> micros(static_cast<std::size_t>(samples));
+  for (int i = 0; i < samples; ++i) {
+    const auto start = Clock::now();
+    keystroke(i);
+    micros[static_cast<std::size_t>(i)] =
+        std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  }
+  std::sort(micros.begin(), micros.end());
+  return {micros[micros.size() / 2], micros[micros.size() * 9 / 10]};
+}
+
+// Alternates between two amounts in different fee bands, so every keystroke
+// changes the text and every result.
+void Bench(const char* tab, QLineEdit& amount, QWidget& page) {
+  const QString amounts[] = {QStringLiteral("123456.78"), QStringLiteral("2500001")};
+  const auto type = [&](int i) { amount.setText(amounts[i % 2]); };
+  const auto typeAndPaint = [&](int i) {
+    type(i);
+    page.repaint();
+  };
+  const Figures evaluation = Measure(type, 500, 20000);
+  const Figures painted = Measure(typeAndPaint, 200, 5000);
+  std::printf("%-12s evaluation: median %7.1f us, p90 %7.1f us | with repaint: median %7.1f us, p90 %7.1f us\n",
+              tab, evaluation.median, evaluation.p90, painted.median, painted.p90);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  QTemporaryDir dir;
+  const QString hive = dir.filePath(QStringLiteral("HKLM.reg"));
+  QFile file(hive);
+  if (!file.open(QIODevice::WriteOnly)) return 1;
+  file.write("Windows Registry Editor Version 5.00\r\n\r\n"
+             "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n"
+             "\"lihun\"=dword:00000032\r\n\"renge\"=dword:00000064\r\n");
+  file.close();
+  kelmora::HiveRegistry registry(std::filesystem::path(hive.toStdString()),
+                                 std::filesystem::path(dir.filePath(QStringLiteral("user")).toStdString()));
+  SilentBoxes boxes;
+
+  QWidget window;
+  auto* edit1 = new QLineEdit(&window);
+  edit1->hide();
+  auto* layout = new QVBoxLayout(&window);
+  auto* caseFees = new kelmora::CaseFeePage(registry, boxes, *edit1, &window);
+  auto* applicationFees = new kelmora::ApplicationFeePage(boxes, *edit1, &window);
+  layout->addWidget(caseFees);
+  layout->addWidget(applicationFees);
+  window.resize(464, 600);
+  window.show();
+  QApplication::processEvents();
+
+  std::printf("one keystroke, offscreen platform\n");
+  Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("edtBd")), *caseFees);
+  Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("Edit7")), *applicationFees);
+  return 0;
+}
