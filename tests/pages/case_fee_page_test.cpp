@@ -121,7 +121,8 @@ TEST_F(CaseFeePageTest, BadAmountBecomesZeroWithOneNestedEvaluationAndKeepsTheRe
     int evaluations;  // the pasted change, and the reset to "0" when it changes the text
   };
   const Case cases[] = {{"abc", 2}, {"-", 2},  {"1,000", 2}, {"12元", 2}, {"0", 1},
-                        {"0.", 2},  {"-5", 2}, {".", 2},     {" ", 2},    {"1e999", 2}};
+                        {"0.", 2},  {"-5", 2}, {".", 2},     {" ", 2},    {"1e999", 2},
+                        {"1 000", 2}, {"１２", 2}};
   tab.Choose("ComboBox1", 1);
   tab.PasteOver("edtBd", "150000");
   const QStringList before = Results();
