@@ -136,10 +136,29 @@ void MainWindow::BuildPages() {
   AddPage(*ui_->TabSheet1, caseFees_);
   applicationFees_ = new ApplicationFeePage(boxes_, *ui_->Edit1, ui_->TabSheet5);
   AddPage(*ui_->TabSheet5, applicationFees_);
-  hearingDate_ = new HearingDatePage(boxes_, ui_->TabSheet2);
-  AddPage(*ui_->TabSheet2, hearingDate_);
-  AddPage(*ui_->TabSheet8, new LawTextPage(ui_->TabSheet8));
-  AddPage(*ui_->TabSheet3, new AboutPage(ui_->TabSheet3));
+  // The other three tabs hold no state that start-up or the fee tabs need, so
+  // they are built when first selected, which keeps the start quick (the
+  // calendar of the hearing date tab is the heaviest widget of all).
+  connect(ui_->PageControl1, &QTabWidget::currentChanged, this,
+          [this](int) { RunGuarded(boxes_, [this] { BuildSelectedPage(); }); });
+}
+
+void MainWindow::BuildSelectedPage() {
+  QWidget* tabSheet = ui_->PageControl1->currentWidget();
+  if (!tabSheet || tabSheet->layout()->count() > 0) return;
+  QWidget* page = nullptr;
+  if (tabSheet == ui_->TabSheet2) {
+    page = new HearingDatePage(boxes_, tabSheet);
+  } else if (tabSheet == ui_->TabSheet8) {
+    page = new LawTextPage(tabSheet);
+  } else if (tabSheet == ui_->TabSheet3) {
+    page = new AboutPage(tabSheet);
+  } else {
+    return;
+  }
+  AddPage(*tabSheet, page);
+  page->show();
+  MoveToEndOfFocusChain(*this, *ui_->Edit6);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -163,7 +182,6 @@ void MainWindow::FormActivate() {
 
 CaseFeePage& MainWindow::CaseFees() { return *caseFees_; }
 ApplicationFeePage& MainWindow::ApplicationFees() { return *applicationFees_; }
-HearingDatePage& MainWindow::HearingDate() { return *hearingDate_; }
 QToolButton& MainWindow::BaseButton() { return caseFees_->BaseButton(); }
 QLineEdit& MainWindow::ClipboardEdit() { return *ui_->Edit1; }
 QTabWidget& MainWindow::PageControl() { return *ui_->PageControl1; }

@@ -21,7 +21,6 @@ namespace kelmora {
 
 class ApplicationFeePage;
 class CaseFeePage;
-class HearingDatePage;
 class MessageBoxes;
 class Registry;
 
@@ -34,7 +33,6 @@ class MainWindow final : public QWidget {
 
   CaseFeePage& CaseFees();
   ApplicationFeePage& ApplicationFees();
-  HearingDatePage& HearingDate();
   QToolButton& BaseButton();
   QLineEdit& ClipboardEdit();
   QTabWidget& PageControl();
@@ -50,13 +48,13 @@ class MainWindow final : public QWidget {
   void ApplyFontsAndColours();
   void BuildStatusBar();
   void BuildPages();
+  void BuildSelectedPage();
 
   Registry& registry_;
   MessageBoxes& boxes_;
   std::unique_ptr<Ui::MainWindowForm> ui_;
   CaseFeePage* caseFees_ = nullptr;
   ApplicationFeePage* applicationFees_ = nullptr;
-  HearingDatePage* hearingDate_ = nullptr;
   bool activated_ = false;
 };
 

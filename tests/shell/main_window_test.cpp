@@ -73,9 +73,25 @@ TEST_F(MainWindowTest, TabsComeInTheirOrderAndTheFirstIsShown) {
     EXPECT_EQ(tabs.tabText(i), captions[i]);
   }
   EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("TabSheet1"));
-  for (const char* page : {"Panel2", "Panel5", "Panel1"}) {
-    EXPECT_NE(tabs.findChild<QWidget*>(QString::fromLatin1(page)), nullptr) << page;
+}
+
+TEST_F(MainWindowTest, EachTabShowsItsPageWhenSelected) {
+  ShowAndActivate();
+  QTabWidget& tabs = Child<QTabWidget>("PageControl1");
+  const char* const pages[] = {"Panel2", "Panel5", "Panel1", "RichEdit1", "Panel4"};
+  // Back to the first tab at the end, and once more round: nothing is built twice.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < tabs.count(); ++i) {
+      tabs.tabBar()->setCurrentIndex(i);
+      const auto found = tabs.widget(i)->findChildren<QWidget*>(QString::fromLatin1(pages[i]));
+      ASSERT_EQ(found.size(), 1) << pages[i];
+      EXPECT_TRUE(found.front()->isVisible()) << pages[i];
+      EXPECT_EQ(found.front()->window(), window.get());
+    }
   }
+  tabs.tabBar()->setCurrentIndex(0);
+  EXPECT_TRUE(boxes.errors.isEmpty());
+  EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(MainWindowTest, HeaderAndStatusBarHoldTheirTexts) {
@@ -165,22 +181,35 @@ TEST_F(MainWindowTest, StartsWithTheFirstItemOfEachListAndFocusOnTheTabRow) {
   EXPECT_EQ(QApplication::focusWidget(), Child<QTabWidget>("PageControl1").tabBar());
 }
 
-TEST_F(MainWindowTest, TabbingRunsThroughThePageControlBeforeTheHeader) {
-  ShowAndActivate();
-  QTabBar* tabRow = Child<QTabWidget>("PageControl1").tabBar();
-  QWidget* edit6 = &Child("Edit6");
+// Tabs round from the tab row until it comes back; the widgets passed on the way.
+QList<QWidget*> TabRound(QWidget* tabRow) {
+  tabRow->setFocus(Qt::TabFocusReason);
   QList<QWidget*> visited;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 40; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
     if (focus == tabRow) break;
     visited.append(focus);
   }
-  ASSERT_FALSE(visited.isEmpty());
-  EXPECT_EQ(visited.back(), edit6) << "the header comes last";
-  EXPECT_EQ(visited.first()->objectName(), QStringLiteral("edtBd"));
-  for (QWidget* widget : visited.mid(0, visited.size() - 1)) {
-    EXPECT_TRUE(Child("TabSheet1").isAncestorOf(widget)) << widget->objectName().toStdString();
+  return visited;
+}
+
+TEST_F(MainWindowTest, TabbingRunsThroughThePageControlBeforeTheHeader) {
+  ShowAndActivate();
+  QTabWidget& tabs = Child<QTabWidget>("PageControl1");
+  // Each tab's own widgets come before the header, also on the tabs that are
+  // built when first selected.
+  for (const char* sheet : {"TabSheet1", "TabSheet2", "TabSheet1"}) {
+    tabs.setCurrentWidget(&Child(sheet));
+    const QList<QWidget*> visited = TabRound(tabs.tabBar());
+    ASSERT_GE(visited.size(), 2) << sheet;
+    EXPECT_EQ(visited.back(), &Child("Edit6")) << sheet << ": the header comes last";
+    for (QWidget* widget : visited.mid(0, visited.size() - 1)) {
+      EXPECT_TRUE(Child(sheet).isAncestorOf(widget)) << sheet << " " << widget->objectName().toStdString();
+    }
+    if (sheet == std::string("TabSheet1")) {
+      EXPECT_EQ(visited.first()->objectName(), QStringLiteral("edtBd"));
+    }
   }
 }
 

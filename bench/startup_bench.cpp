@@ -1,0 +1,35 @@
+// Start-up of the program up to its main window on the screen: the same steps
+// as the program itself, with the base amount store in the directory given as
+// the second argument (bench/startup.sh passes one directory to every run, so
+// all but its warm-up run read an existing key, as every start after the
+// first does), or in a fresh temporary directory (a first run). Run by
+// bench/startup.sh beside bare_window_bench.
+#include <filesystem>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "bench/window_shown_probe.h"
+#include "pages/message_boxes.h"
+#include "settings/base_amount_dialog.h"
+#include "settings/hive_registry.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  const long long processStart = kelmora::bench::ProcessStartFromArguments(argc, argv);
+  QApplication application(argc, argv);
+  kelmora::PrepareApplication();
+  QTemporaryDir temporary;
+  const std::filesystem::path root =
+      argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::path(temporary.path().toStdString());
+  kelmora::HiveRegistry registry(root / "HKLM.reg", root / "user");
+  kelmora::ModalMessageBoxes boxes;
+
+  kelmora::MainWindow form1(registry, boxes);
+  kelmora::BaseAmountDialog form2(registry, boxes, form1.BaseButton(), &form1);
+  kelmora::bench::WindowShownProbe probe(form1, processStart);
+  form1.show();
+  form1.activateWindow();
+  return QApplication::exec();
+}
