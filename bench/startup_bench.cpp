@@ -13,12 +13,17 @@
 #include "pages/message_boxes.h"
 #include "settings/base_amount_dialog.h"
 #include "settings/hive_registry.h"
+#include "shell/app_resources.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "shell/version_info.h"
 
 int main(int argc, char** argv) {
   const long long processStart = kelmora::bench::ProcessStartFromArguments(argc, argv);
   QApplication application(argc, argv);
+  QApplication::setApplicationVersion(QString::fromUtf8(kelmora::kFileVersion));
+  QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));
+  QApplication::setWindowIcon(kelmora::ApplicationIcon());
   kelmora::PrepareApplication();
   QTemporaryDir temporary;
   const std::filesystem::path root =
