@@ -13,9 +13,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "settings/base_amount_dialog.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/temporary_hive.h"
 
@@ -278,6 +280,27 @@ TEST_F(MainWindowTest, LaterActivationsDoNotReadTheStoreAgain) {
   Activate(other);
   Activate(*window);
   EXPECT_EQ(window->BaseButton().text(), QStringLiteral("离婚120元 人格权300元"));
+  EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheBaseAmountDialogKeepsTheCaptionItSet) {
+  hive.WriteAmounts(120, 300);
+  ShowAndActivate();
+  BaseAmountDialog dialog(hive.registry(), boxes, window->BaseButton(), window.get());
+  bool confirmed = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.DivorceEdit().setText(QStringLiteral(" 80"));
+    QTest::mouseClick(&dialog.ConfirmButton(), Qt::LeftButton);
+    confirmed = !dialog.isVisible();
+  });
+  QTest::mouseClick(&window->BaseButton(), Qt::LeftButton);
+  ASSERT_TRUE(confirmed);
+  // The window system hands the activation back to the main window.
+  Activate(*window);
+  // The typed text with its blank, not the stored numbers a new activation
+  // would show.
+  EXPECT_EQ(window->BaseButton().text(), QStringLiteral("离婚 80元 人格权300元"));
   EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
