@@ -19,9 +19,11 @@ done
 xvfb_pid=
 hive=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$hive" ] && rm -rf "$hive"
-  true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  if [ -n "$hive" ]; then rm -rf "$hive"; fi
 }
 trap cleanup EXIT
 if [ "${KELMORA_BENCH_PLATFORM:-offscreen}" = xvfb ]; then
