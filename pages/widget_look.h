@@ -9,7 +9,7 @@ class QWidget;
 
 namespace kelmora {
 
-// Delphi's named colours as the layouts use them.
+// The named colours of the designed layouts (navy, green, black, red).
 inline const QColor kNavy{0, 0, 128};
 inline const QColor kGreen{0, 128, 0};
 inline const QColor kBlack{0, 0, 0};
