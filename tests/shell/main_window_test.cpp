@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include <memory>
+#include <ostream>
 
 #include <QApplication>
 #include <QComboBox>
@@ -221,6 +222,9 @@ struct ActivationCase {
   const char* caption;
   QStringList errors;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ActivationCase& activationCase, std::ostream* out) { *out << activationCase.what; }
 
 class FirstActivationTest : public MainWindowTest,
                             public ::testing::WithParamInterface<ActivationCase> {};
