@@ -7,6 +7,7 @@
 #include "core/amount_texts.h"
 #include "core/fee_schedules.h"
 #include "core/text_conversions.h"
+#include "pages/compact_combo_style.h"
 #include "pages/locale_decimal_separator.h"
 #include "pages/handler_guard.h"
 #include "pages/result_buttons.h"
@@ -65,6 +66,7 @@ void ApplicationFeePage::ApplyLook() {
   SetPixelFont(*ui_->Label22, song, 13);
   SetPixelFont(*ui_->ComboBox3, song, 13);
   SetListBackground(*ui_->ComboBox3, InfoBackground());
+  UseCompactArrow(*ui_->ComboBox3);
   for (QLabel* name : {ui_->Label18, ui_->Label20, ui_->Label21}) {
     SetPixelFont(*name, song, 15);
   }

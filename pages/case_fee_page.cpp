@@ -7,6 +7,7 @@
 #include "core/amount_texts.h"
 #include "core/fee_schedules.h"
 #include "core/text_conversions.h"
+#include "pages/compact_combo_style.h"
 #include "pages/locale_decimal_separator.h"
 #include "pages/handler_guard.h"
 #include "pages/result_buttons.h"
@@ -79,6 +80,7 @@ void CaseFeePage::ApplyLook() {
                           static_cast<QComboBox*>(ui_->ComboBox2)}) {
     SetPixelFont(*list, song, 13);
     SetListBackground(*list, InfoBackground());
+    UseCompactArrow(*list);
   }
   SetPixelFont(*ui_->Label29, song, 13);
   SetTextColour(*ui_->Label29, kNavy);
