@@ -23,6 +23,7 @@
 #include "core/text_conversions.h"
 #include "pages/handler_guard.h"
 #include "pages/message_boxes.h"
+#include "pages/widget_look.h"
 #include "ui_hearing_date_page.h"
 
 namespace kelmora {
@@ -58,10 +59,6 @@ const QStringList kMayDayWeek = {QStringLiteral("51"), QStringLiteral("52"), QSt
 // The days the month calendar can show; the picker offers the same days.
 constexpr CivilDate kFirstCalendarDate{1601, 1, 1};
 constexpr CivilDate kLastCalendarDate{9999, 12, 31};
-
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 QDate ToQDate(const CivilDate& date) { return QDate(date.year, date.month, date.day); }
 
@@ -118,18 +115,6 @@ void SetFieldText(QLineEdit& field, const QString& text) {
   if (field.text() != text) field.setText(text);
 }
 
-void SetPixelSize(QWidget& widget, int pixels) {
-  QFont font = widget.font();
-  font.setPixelSize(pixels);
-  widget.setFont(font);
-}
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, colour);
-  widget.setPalette(palette);
-}
-
 void SetLabelText(QLabel& label, const QString& text) {
   label.setText(text);
   label.adjustSize();  // the label grows with its text
@@ -151,11 +136,11 @@ HearingDatePage::HearingDatePage(MessageBoxes& boxes, QWidget* parent)
                         ui_->Label14}) {
     SetPixelSize(*label, 13);
   }
-  SetColour(*this, QPalette::WindowText, kBlack);
-  SetColour(*this, QPalette::Text, kBlack);
-  SetColour(*ui_->Label13, QPalette::WindowText, kMaroon);
-  SetColour(*ui_->Label14, QPalette::WindowText, kRed);
-  SetColour(*ui_->Edit5, QPalette::Base, ui_->Edit5->palette().color(QPalette::Button));
+  SetPaletteColour(*this, QPalette::WindowText, kBlack);
+  SetPaletteColour(*this, QPalette::Text, kBlack);
+  SetPaletteColour(*ui_->Label13, QPalette::WindowText, kMaroon);
+  SetPaletteColour(*ui_->Label14, QPalette::WindowText, kRed);
+  SetPaletteColour(*ui_->Edit5, QPalette::Base, ui_->Edit5->palette().color(QPalette::Button));
   for (QLabel* label : {ui_->Label3, ui_->Label5, ui_->Label8, ui_->Label9, ui_->Label10,
                         ui_->Label11, ui_->Label13, ui_->Label14}) {
     label->setTextFormat(Qt::PlainText);

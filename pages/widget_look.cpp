@@ -14,6 +14,18 @@ void SetPixelFont(QWidget& widget, const QString& family, int pixels, Weight wei
   widget.setFont(font);
 }
 
+void SetPixelSize(QWidget& widget, int pixels) {
+  QFont font = widget.font();
+  font.setPixelSize(pixels);
+  widget.setFont(font);
+}
+
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
 void SetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   for (const QPalette::ColorRole role :

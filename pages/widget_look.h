@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -14,11 +15,18 @@ inline const QColor kNavy{0, 0, 128};
 inline const QColor kGreen{0, 128, 0};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kRed{255, 0, 0};
+inline const QColor kMaroon{128, 0, 0};
+inline const QColor kGrey{128, 128, 128};
+inline const QColor kYellow{255, 255, 0};
 
 enum class Weight { Regular, Bold };
 
 void SetPixelFont(QWidget& widget, const QString& family, int pixels,
                   Weight weight = Weight::Regular);
+// The pixel size of the widget's font, keeping the family and weight it has.
+void SetPixelSize(QWidget& widget, int pixels);
+// One colour of the widget's palette.
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 // The colour of the widget's text (labels, edits, buttons, lists).
 void SetTextColour(QWidget& widget, const QColor& colour);
 // The background of a drop-down list and of its open list.
