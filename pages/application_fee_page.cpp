@@ -6,7 +6,7 @@
 
 #include "core/amount_texts.h"
 #include "core/fee_schedules.h"
-#include "core/text_conversions.h"
+#include "pages/amount_field.h"
 #include "pages/compact_combo_style.h"
 #include "pages/locale_decimal_separator.h"
 #include "pages/handler_guard.h"
@@ -19,10 +19,6 @@ namespace kelmora {
 namespace {
 
 const QString kTooLargeMessage = QStringLiteral("真有十亿的吗?数额过大。");
-// Texts of this many bytes in code page 936, or more, are refused.
-constexpr std::size_t kRefusedLength = 10;
-
-enum Rendering { kDecimalRendering = 0 };
 
 }  // namespace
 
@@ -88,29 +84,10 @@ void ApplicationFeePage::Evaluate() {
   emit evaluated();
   QLineEdit& amountEdit = *ui_->Edit7;
 
-  const QString text = amountEdit.text();
-  if (text.isEmpty()) {
-    amountEdit.setFocus();
-    return;
-  }
-  const std::string utf8 = text.toStdString();
-  if (CodePageLength(utf8) >= kRefusedLength) {
-    boxes_.ShowMessage(kTooLargeMessage);
-    return;
-  }
-  const std::optional<double> converted = TextToAmount(utf8, decimalSeparator_);
-  if (!converted) {
-    // Setting a different text evaluates once more, nested; that evaluation
-    // finds "0" and stops without a further change.
-    amountEdit.setText(QStringLiteral("0"));
-    return;
-  }
-  const double amount = *converted;
-  if (!(amount > 0)) {
-    amountEdit.setText(QStringLiteral("0"));
-    amountEdit.setFocus();
-    return;
-  }
+  const std::optional<double> typed =
+      ReadAmountField(amountEdit, boxes_, kTooLargeMessage, decimalSeparator_);
+  if (!typed) return;
+  const double amount = *typed;
 
   ui_->Label25->setText(QString::fromStdString(ChineseAmountText(amount)));
   ui_->Label25->adjustSize();
@@ -119,11 +96,8 @@ void ApplicationFeePage::Evaluate() {
   const double preservation = PreservationFee(amount);
   const double paymentOrder = PaymentOrderFee(amount);
 
-  const bool decimal = ui_->ComboBox3->currentIndex() == kDecimalRendering;
-  const auto render = [&](double fee) {
-    return QString::fromStdString(decimal ? DecimalAmountText(fee, decimalSeparator_)
-                                          : ChineseAmountText(fee));
-  };
+  const int mode = ui_->ComboBox3->currentIndex();
+  const auto render = [&](double fee) { return RenderedFee(fee, mode, decimalSeparator_); };
   ui_->SpeedButton4->setText(render(execution));
   ui_->SpeedButton7->setText(render(preservation));
   ui_->SpeedButton8->setText(render(paymentOrder));

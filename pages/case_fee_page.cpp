@@ -7,6 +7,7 @@
 #include "core/amount_texts.h"
 #include "core/fee_schedules.h"
 #include "core/text_conversions.h"
+#include "pages/amount_field.h"
 #include "pages/compact_combo_style.h"
 #include "pages/locale_decimal_separator.h"
 #include "pages/handler_guard.h"
@@ -20,11 +21,8 @@ namespace kelmora {
 namespace {
 
 const QString kTooLargeMessage = QStringLiteral("真有十亿以上的吗?数额过大。");
-// Texts of this many bytes in code page 936, or more, are refused.
-constexpr std::size_t kRefusedLength = 10;
 
 enum FeeMode { kFullFee = 0, kHalvedFee = 1 };
-enum Rendering { kDecimalRendering = 0 };
 
 }  // namespace
 
@@ -115,29 +113,10 @@ void CaseFeePage::Evaluate() {
   ui_->SpeedButtonjishu->setText(QString::fromStdString(
       BaseButtonCaption(IntegerText(bases.Divorce), IntegerText(bases.Personality))));
 
-  const QString text = amountEdit.text();
-  if (text.isEmpty()) {
-    amountEdit.setFocus();
-    return;
-  }
-  const std::string utf8 = text.toStdString();
-  if (CodePageLength(utf8) >= kRefusedLength) {
-    boxes_.ShowMessage(kTooLargeMessage);
-    return;
-  }
-  const std::optional<double> converted = TextToAmount(utf8, decimalSeparator_);
-  if (!converted) {
-    // Setting a different text evaluates once more, nested; that evaluation
-    // finds "0" and stops without a further change.
-    amountEdit.setText(QStringLiteral("0"));
-    return;
-  }
-  const double amount = *converted;
-  if (!(amount > 0)) {
-    amountEdit.setText(QStringLiteral("0"));
-    amountEdit.setFocus();
-    return;
-  }
+  const std::optional<double> typed =
+      ReadAmountField(amountEdit, boxes_, kTooLargeMessage, decimalSeparator_);
+  if (!typed) return;
+  const double amount = *typed;
 
   ui_->Label24->setText(QString::fromStdString(ChineseAmountText(amount)));
   ui_->Label24->adjustSize();
@@ -146,11 +125,8 @@ void CaseFeePage::Evaluate() {
   const double divorce = DivorceCaseFee(amount, bases.Divorce);
   const double personality = PersonalityCaseFee(amount, bases.Personality);
 
-  const bool decimal = ui_->ComboBox2->currentIndex() == kDecimalRendering;
-  const auto render = [&](double fee) {
-    return QString::fromStdString(decimal ? DecimalAmountText(fee, decimalSeparator_)
-                                          : ChineseAmountText(fee));
-  };
+  const int mode = ui_->ComboBox2->currentIndex();
+  const auto render = [&](double fee) { return RenderedFee(fee, mode, decimalSeparator_); };
   double factor = 0;
   switch (ui_->ComboBox1->currentIndex()) {
     case kFullFee:
