@@ -20,7 +20,8 @@ void RegisterResources();
 // break of the file is not part of the text.
 QString MeasuresText();
 
-// The application icon in every size the resource holds (16 to 256 pixels).
+// The application icon in every size the resource holds (16 to 256 pixels),
+// its files decoded when a picture of it is first asked for.
 QIcon ApplicationIcon();
 
 }  // namespace kelmora
