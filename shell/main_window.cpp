@@ -35,7 +35,7 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 
 // The layout gives font sizes in pixels; the families and weights come from
-// the form itself.
+// the form itself, but for the tab row's bold.
 void SetPixelSize(QWidget& widget, int pixels) {
   QFont font = widget.font();
   font.setPixelSize(pixels);
@@ -63,6 +63,11 @@ QLabel* AddStatusPanel(QStatusBar& bar, const char* name, const QString& text, i
 
 void AddPage(QWidget& tabSheet, QWidget* page) { tabSheet.layout()->addWidget(page); }
 
+// Selects the first item of every option list in `page`.
+void SelectFirstItems(QWidget& page) {
+  for (QComboBox* list : page.findChildren<QComboBox*>()) list->setCurrentIndex(0);
+}
+
 // Puts `widget` after the last widget that tabbing reaches in its window.
 void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
   QWidget* last = nullptr;
@@ -86,11 +91,9 @@ MainWindow::MainWindow(Registry& registry, MessageBoxes& boxes, QWidget* parent)
   BuildStatusBar();
   BuildPages();
 
-  // The first item of each option list is selected when the window is made;
-  // selecting it evaluates nothing.
-  for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
-    if (auto* list = findChild<QComboBox*>(QString::fromLatin1(name))) list->setCurrentIndex(0);
-  }
+  // The first item of each option list of the first tab is selected when the
+  // window is made; selecting it evaluates nothing.
+  SelectFirstItems(*ui_->TabSheet1);
 
   // Tabbing runs through the page control and its tabs first, then the header.
   MoveToEndOfFocusChain(*this, *ui_->Edit6);
@@ -104,6 +107,9 @@ void MainWindow::ApplyFontsAndColours() {
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
+  // Edit6 lays its text out at every change of size, so it takes its own size
+  // before the window's and the header's reach it.
+  SetPixelSize(*ui_->Edit6, 13);
   SetPixelSize(*this, 11);
 
   SetPixelSize(*ui_->Panel3, 12);
@@ -115,11 +121,16 @@ void MainWindow::ApplyFontsAndColours() {
   SetColour(*ui_->Label17, QPalette::WindowText, kGrey);
   SetPixelSize(*ui_->Label23, 12);
   SetColour(*ui_->Label23, QPalette::WindowText, kGrey);
-  SetPixelSize(*ui_->Edit6, 13);
   SetColour(*ui_->Edit6, QPalette::Text, kMaroon);
   SetColour(*ui_->Edit6, QPalette::Base, face.color(QPalette::Button));
 
-  SetPixelSize(*ui_->PageControl1, 15);
+  // The tab row is bold at 15 pixels. Its bold is set here with its size, not
+  // in the form: there the form's first layout of the tab row, at the default
+  // size, would load a bold face of a size that is never drawn.
+  QFont tabRow = ui_->PageControl1->font();
+  tabRow.setPixelSize(15);
+  tabRow.setBold(true);
+  ui_->PageControl1->setFont(tabRow);
   SetColour(*ui_->PageControl1, QPalette::WindowText, kBlack);
   SetPixelSize(*ui_->TabSheet1, 16);
 }
@@ -134,9 +145,7 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::BuildPages() {
   caseFees_ = new CaseFeePage(registry_, boxes_, *ui_->Edit1, ui_->TabSheet1);
   AddPage(*ui_->TabSheet1, caseFees_);
-  applicationFees_ = new ApplicationFeePage(boxes_, *ui_->Edit1, ui_->TabSheet5);
-  AddPage(*ui_->TabSheet5, applicationFees_);
-  // The other three tabs hold no state that start-up or the fee tabs need, so
+  // The other four tabs hold no state that start-up or the first tab needs, so
   // they are built when first selected, which keeps the start quick (the
   // calendar of the hearing date tab is the heaviest widget of all).
   connect(ui_->PageControl1, &QTabWidget::currentChanged, this,
@@ -147,6 +156,10 @@ void MainWindow::BuildSelectedPage() {
   QWidget* tabSheet = ui_->PageControl1->currentWidget();
   if (!tabSheet || tabSheet->layout()->count() > 0) return;
   QWidget* page = nullptr;
+  if (tabSheet == ui_->TabSheet5) {
+    BuildApplicationFeePage();
+    return;
+  }
   if (tabSheet == ui_->TabSheet2) {
     page = new HearingDatePage(boxes_, tabSheet);
   } else if (tabSheet == ui_->TabSheet8) {
@@ -158,6 +171,17 @@ void MainWindow::BuildSelectedPage() {
   }
   AddPage(*tabSheet, page);
   page->show();
+  MoveToEndOfFocusChain(*this, *ui_->Edit6);
+}
+
+void MainWindow::BuildApplicationFeePage() {
+  if (applicationFees_) return;
+  applicationFees_ = new ApplicationFeePage(boxes_, *ui_->Edit1, ui_->TabSheet5);
+  // ComboBox3 holds its first item from the start, as if it had been made
+  // with the window.
+  SelectFirstItems(*applicationFees_);
+  AddPage(*ui_->TabSheet5, applicationFees_);
+  applicationFees_->show();
   MoveToEndOfFocusChain(*this, *ui_->Edit6);
 }
 
@@ -181,7 +205,10 @@ void MainWindow::FormActivate() {
 }
 
 CaseFeePage& MainWindow::CaseFees() { return *caseFees_; }
-ApplicationFeePage& MainWindow::ApplicationFees() { return *applicationFees_; }
+ApplicationFeePage& MainWindow::ApplicationFees() {
+  BuildApplicationFeePage();
+  return *applicationFees_;
+}
 QToolButton& MainWindow::BaseButton() { return caseFees_->BaseButton(); }
 QLineEdit& MainWindow::ClipboardEdit() { return *ui_->Edit1; }
 QTabWidget& MainWindow::PageControl() { return *ui_->PageControl1; }

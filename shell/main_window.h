@@ -32,6 +32,7 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   CaseFeePage& CaseFees();
+  // The tab "申请费", built here if it has not been selected yet.
   ApplicationFeePage& ApplicationFees();
   QToolButton& BaseButton();
   QLineEdit& ClipboardEdit();
@@ -49,6 +50,7 @@ class MainWindow final : public QWidget {
   void BuildStatusBar();
   void BuildPages();
   void BuildSelectedPage();
+  void BuildApplicationFeePage();
 
   Registry& registry_;
   MessageBoxes& boxes_;

@@ -178,10 +178,13 @@ TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
 
 TEST_F(MainWindowTest, StartsWithTheFirstItemOfEachListAndFocusOnTheTabRow) {
   ShowAndActivate();
-  for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
+  for (const char* name : {"ComboBox1", "ComboBox2"}) {
     EXPECT_EQ(Child<QComboBox>(name).currentIndex(), 0) << name;
   }
   EXPECT_EQ(QApplication::focusWidget(), Child<QTabWidget>("PageControl1").tabBar());
+  // The tab "申请费" is built when first selected, with its list at the first item.
+  Child<QTabWidget>("PageControl1").setCurrentWidget(&Child("TabSheet5"));
+  EXPECT_EQ(Child<QComboBox>("ComboBox3").currentIndex(), 0);
 }
 
 // Tabs round from the tab row until it comes back; the widgets passed on the way.
@@ -202,7 +205,7 @@ TEST_F(MainWindowTest, TabbingRunsThroughThePageControlBeforeTheHeader) {
   QTabWidget& tabs = Child<QTabWidget>("PageControl1");
   // Each tab's own widgets come before the header, also on the tabs that are
   // built when first selected.
-  for (const char* sheet : {"TabSheet1", "TabSheet2", "TabSheet1"}) {
+  for (const char* sheet : {"TabSheet1", "TabSheet5", "TabSheet2", "TabSheet1"}) {
     tabs.setCurrentWidget(&Child(sheet));
     const QList<QWidget*> visited = TabRound(tabs.tabBar());
     ASSERT_GE(visited.size(), 2) << sheet;
