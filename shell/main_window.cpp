@@ -18,6 +18,7 @@
 #include "pages/handler_guard.h"
 #include "pages/hearing_date_page.h"
 #include "pages/message_boxes.h"
+#include "pages/widget_look.h"
 #include "settings/base_amount_store.h"
 #include "shell/about_page.h"
 #include "shell/law_text_page.h"
@@ -26,27 +27,6 @@
 namespace kelmora {
 
 namespace {
-
-// The header's colours.
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kBlack(0x00, 0x00, 0x00);
-
-// The layout gives font sizes in pixels; the families and weights come from
-// the form itself, but for the tab row's bold.
-void SetPixelSize(QWidget& widget, int pixels) {
-  QFont font = widget.font();
-  font.setPixelSize(pixels);
-  widget.setFont(font);
-}
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, colour);
-  widget.setPalette(palette);
-}
 
 QLabel* AddStatusPanel(QStatusBar& bar, const char* name, const QString& text, int width) {
   auto* panel = new QLabel(text, &bar);
@@ -114,15 +94,15 @@ void MainWindow::ApplyFontsAndColours() {
 
   SetPixelSize(*ui_->Panel3, 12);
   for (QLabel* title : {ui_->Label16, ui_->Label15}) SetPixelSize(*title, 21);
-  SetColour(*ui_->Label16, QPalette::WindowText, kYellow);
-  SetColour(*ui_->Label15, QPalette::WindowText, kRed);
+  SetPaletteColour(*ui_->Label16, QPalette::WindowText, kYellow);
+  SetPaletteColour(*ui_->Label15, QPalette::WindowText, kRed);
   ui_->Label15->raise();  // the red text lies over its yellow edge
   SetPixelSize(*ui_->Label17, 13);
-  SetColour(*ui_->Label17, QPalette::WindowText, kGrey);
+  SetPaletteColour(*ui_->Label17, QPalette::WindowText, kGrey);
   SetPixelSize(*ui_->Label23, 12);
-  SetColour(*ui_->Label23, QPalette::WindowText, kGrey);
-  SetColour(*ui_->Edit6, QPalette::Text, kMaroon);
-  SetColour(*ui_->Edit6, QPalette::Base, face.color(QPalette::Button));
+  SetPaletteColour(*ui_->Label23, QPalette::WindowText, kGrey);
+  SetPaletteColour(*ui_->Edit6, QPalette::Text, kMaroon);
+  SetPaletteColour(*ui_->Edit6, QPalette::Base, face.color(QPalette::Button));
 
   // The tab row is bold at 15 pixels. Its bold is set here with its size, not
   // in the form: there the form's first layout of the tab row, at the default
@@ -131,7 +111,7 @@ void MainWindow::ApplyFontsAndColours() {
   tabRow.setPixelSize(15);
   tabRow.setBold(true);
   ui_->PageControl1->setFont(tabRow);
-  SetColour(*ui_->PageControl1, QPalette::WindowText, kBlack);
+  SetPaletteColour(*ui_->PageControl1, QPalette::WindowText, kBlack);
   SetPixelSize(*ui_->TabSheet1, 16);
 }
 
