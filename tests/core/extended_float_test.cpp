@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/address_sanitizer.h"
+
 namespace kelmora {
 namespace {
 
@@ -107,17 +109,7 @@ TEST(ExtendedFloatTest, PortableWideProductMatches) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomOperations = 100'000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kRandomOperations = 100'000;
-#else
-constexpr int kRandomOperations = 1'000'000;
-#endif
-#else
-constexpr int kRandomOperations = 1'000'000;
-#endif
+constexpr int kRandomOperations = kUnderAddressSanitizer ? 100'000 : 1'000'000;
 
 // The x87 extended format is the reference where the compiler has it.
 TEST(ExtendedFloatTest, AgreesWithX87ExtendedArithmetic) {

@@ -11,20 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/address_sanitizer.h"
+
 namespace kelmora {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomAmounts = 250'000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kRandomAmounts = 250'000;
-#else
-constexpr int kRandomAmounts = 1'000'000;
-#endif
-#else
-constexpr int kRandomAmounts = 1'000'000;
-#endif
+constexpr int kRandomAmounts = kUnderAddressSanitizer ? 250'000 : 1'000'000;
 
 using Extended = long double;
 
