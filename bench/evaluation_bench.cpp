@@ -62,8 +62,10 @@ void Bench(const char* tab, QLineEdit& amount, QWidget& page) {
   };
   const Figures evaluation = Measure(type, 500, 20000);
   const Figures painted = Measure(typeAndPaint, 200, 5000);
-  std::printf("%-12s evaluation: median %7.1f us, p90 %7.1f us | with repaint: median %7.1f us, p90 %7.1f us\n",
-              tab, evaluation.median, evaluation.p90, painted.median, painted.p90);
+  std::printf(
+      "%-12s evaluation: median %7.1f us, p90 %7.1f us | with repaint: median %7.1f us, p90 %7.1f "
+      "us\n",
+      tab, evaluation.median, evaluation.p90, painted.median, painted.p90);
 }
 
 }  // namespace
@@ -76,12 +78,14 @@ int main(int argc, char** argv) {
   const QString hive = dir.filePath(QStringLiteral("HKLM.reg"));
   QFile file(hive);
   if (!file.open(QIODevice::WriteOnly)) return 1;
-  file.write("Windows Registry Editor Version 5.00\r\n\r\n"
-             "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n"
-             "\"lihun\"=dword:00000032\r\n\"renge\"=dword:00000064\r\n");
+  file.write(
+      "Windows Registry Editor Version 5.00\r\n\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n"
+      "\"lihun\"=dword:00000032\r\n\"renge\"=dword:00000064\r\n");
   file.close();
-  kelmora::HiveRegistry registry(std::filesystem::path(hive.toStdString()),
-                                 std::filesystem::path(dir.filePath(QStringLiteral("user")).toStdString()));
+  kelmora::HiveRegistry registry(
+      std::filesystem::path(hive.toStdString()),
+      std::filesystem::path(dir.filePath(QStringLiteral("user")).toStdString()));
   SilentBoxes boxes;
 
   QWidget window;
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
 
   std::printf("one keystroke, offscreen platform\n");
   Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("edtBd")), *caseFees);
-  Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("Edit7")), *applicationFees);
+  Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("Edit7")),
+        *applicationFees);
   return 0;
 }

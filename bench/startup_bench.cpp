@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(kelmora::ApplicationIcon());
   kelmora::PrepareApplication();
   QTemporaryDir temporary;
-  const std::filesystem::path root =
-      argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::path(temporary.path().toStdString());
+  const std::filesystem::path root = argc > 2
+                                         ? std::filesystem::path(argv[2])
+                                         : std::filesystem::path(temporary.path().toStdString());
   kelmora::HiveRegistry registry(root / "HKLM.reg", root / "user");
   kelmora::ModalMessageBoxes boxes;
 

@@ -11,8 +11,8 @@ namespace kelmora {
 // `count` digits (at most 18) with ties to even, and the power of ten of the
 // first digit: value ≈ 0.d1d2… × 10^(exponent + 1).
 struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
+  std::string digits;
+  int exponent = 0;
 };
 DecimalDigits SignificantDigits(double magnitude, int count);
 

@@ -63,8 +63,7 @@ std::optional<OleDateTime> SplitOleDate(double value) {
   // Subtracting the whole part is exact; the fraction's sign only tells on
   // which side of 30 December 1899 the day lies.
   const double timeOfDay = std::fabs(value - std::trunc(value));
-  std::int64_t milliseconds =
-      std::llround(timeOfDay * static_cast<double>(kMillisecondsPerDay));
+  std::int64_t milliseconds = std::llround(timeOfDay * static_cast<double>(kMillisecondsPerDay));
   std::int64_t dayNumber = *day;
   if (milliseconds == kMillisecondsPerDay) {
     milliseconds = 0;

@@ -11,26 +11,24 @@
 namespace kelmora {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Blanks around an amount text: the space and the ASCII control characters
 // (bytes 1 to 32), as the number conversion of the Windows program skipped
 // them. A NUL byte is not a blank: it ended the text there, so a text holding
 // one does not read as a number.
 bool IsAmountBlank(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 1 && byte <= ' ';
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 1 && byte <= ' ';
 }
 
 // Reads a run of digits from text at position `at`.
 std::string_view DigitRun(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    while (at < text.size() && IsDigit(text[at])) {
-        ++at;
-    }
-    return text.substr(start, at - start);
+  const std::size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) {
+    ++at;
+  }
+  return text.substr(start, at - start);
 }
 
 // An exponent beyond this saturates; it is far outside the range of a double
@@ -40,160 +38,161 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000;
 }  // namespace
 
 std::optional<double> TextToAmount(std::string_view text, std::string_view decimalSeparator) {
-    const std::string_view separator = DecimalSeparatorCharacter(decimalSeparator);
-    std::size_t at = 0;
-    while (at < text.size() && IsAmountBlank(text[at])) {
-        ++at;
-    }
-    bool negative = false;
+  const std::string_view separator = DecimalSeparatorCharacter(decimalSeparator);
+  std::size_t at = 0;
+  while (at < text.size() && IsAmountBlank(text[at])) {
+    ++at;
+  }
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    negative = text[at] == '-';
+    ++at;
+  }
+  const std::string_view wholeDigits = DigitRun(text, at);
+  bool hasSeparator = false;
+  std::string_view fractionDigits;
+  if (text.substr(at).starts_with(separator)) {
+    hasSeparator = true;
+    at += separator.size();
+    fractionDigits = DigitRun(text, at);
+  }
+  // At least one digit or the separator: "." alone reads as 0.
+  if (wholeDigits.empty() && fractionDigits.empty() && !hasSeparator) {
+    return std::nullopt;
+  }
+  std::int64_t exponent = 0;
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+    ++at;
+    bool negativeExponent = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
+      negativeExponent = text[at] == '-';
+      ++at;
     }
-    const std::string_view wholeDigits = DigitRun(text, at);
-    bool hasSeparator = false;
-    std::string_view fractionDigits;
-    if (text.substr(at).starts_with(separator)) {
-        hasSeparator = true;
-        at += separator.size();
-        fractionDigits = DigitRun(text, at);
+    // No digits count as the exponent 0: "1e" is 1.
+    for (const char c : DigitRun(text, at)) {
+      exponent = exponent * 10 + (c - '0');
+      if (exponent > kExponentLimit) {
+        exponent = kExponentLimit;
+      }
     }
-    // At least one digit or the separator: "." alone reads as 0.
-    if (wholeDigits.empty() && fractionDigits.empty() && !hasSeparator) {
-        return std::nullopt;
+    if (negativeExponent) {
+      exponent = -exponent;
     }
-    std::int64_t exponent = 0;
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            negativeExponent = text[at] == '-';
-            ++at;
-        }
-        // No digits count as the exponent 0: "1e" is 1.
-        for (const char c : DigitRun(text, at)) {
-            exponent = exponent * 10 + (c - '0');
-            if (exponent > kExponentLimit) {
-                exponent = kExponentLimit;
-            }
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    while (at < text.size() && IsAmountBlank(text[at])) {
-        ++at;
-    }
-    if (at != text.size()) {
-        return std::nullopt;
-    }
+  }
+  while (at < text.size() && IsAmountBlank(text[at])) {
+    ++at;
+  }
+  if (at != text.size()) {
+    return std::nullopt;
+  }
 
-    // The significant digits S and the scale: value = S × 10^scale.
-    std::string digits;
-    digits.reserve(wholeDigits.size() + fractionDigits.size());
-    digits.append(wholeDigits);
-    digits.append(fractionDigits);
-    std::int64_t scale = exponent - static_cast<std::int64_t>(fractionDigits.size());
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        return negative ? -0.0 : 0.0;
-    }
-    const std::size_t last = digits.find_last_not_of('0');
-    scale += static_cast<std::int64_t>(digits.size() - 1 - last);
-    const std::string_view significant = std::string_view(digits).substr(first, last - first + 1);
-    const std::int64_t leadingPower = scale + static_cast<std::int64_t>(significant.size()) - 1;
-    if (leadingPower > 400) {
-        return std::nullopt;  // beyond the largest double
-    }
-    if (leadingPower < -400) {
-        return negative ? -0.0 : 0.0;  // below the smallest subnormal double
-    }
+  // The significant digits S and the scale: value = S × 10^scale.
+  std::string digits;
+  digits.reserve(wholeDigits.size() + fractionDigits.size());
+  digits.append(wholeDigits);
+  digits.append(fractionDigits);
+  std::int64_t scale = exponent - static_cast<std::int64_t>(fractionDigits.size());
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    return negative ? -0.0 : 0.0;
+  }
+  const std::size_t last = digits.find_last_not_of('0');
+  scale += static_cast<std::int64_t>(digits.size() - 1 - last);
+  const std::string_view significant = std::string_view(digits).substr(first, last - first + 1);
+  const std::int64_t leadingPower = scale + static_cast<std::int64_t>(significant.size()) - 1;
+  if (leadingPower > 400) {
+    return std::nullopt;  // beyond the largest double
+  }
+  if (leadingPower < -400) {
+    return negative ? -0.0 : 0.0;  // below the smallest subnormal double
+  }
 
-    // A correctly rounding conversion of the normalised text.
-    std::string normalised(significant);
-    normalised += 'e';
-    normalised += std::to_string(scale);
-    double value = 0;
-    const auto [end, error] = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (leadingPower > 0) {
-            return std::nullopt;
-        }
-        value = 0;  // an underflow rounds to zero
-    } else if (error != std::errc() || end != normalised.data() + normalised.size()) {
-        return std::nullopt;
+  // A correctly rounding conversion of the normalised text.
+  std::string normalised(significant);
+  normalised += 'e';
+  normalised += std::to_string(scale);
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (leadingPower > 0) {
+      return std::nullopt;
     }
-    return negative ? -value : value;
+    value = 0;  // an underflow rounds to zero
+  } else if (error != std::errc() || end != normalised.data() + normalised.size()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
 }
 
 std::optional<std::int32_t> TextToInteger(std::string_view text) {
-    std::size_t at = 0;
-    // Only spaces are skipped, and only before the number.
-    while (at < text.size() && text[at] == ' ') {
-        ++at;
+  std::size_t at = 0;
+  // Only spaces are skipped, and only before the number.
+  while (at < text.size() && text[at] == ' ') {
+    ++at;
+  }
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    negative = text[at] == '-';
+    ++at;
+  }
+  const std::string_view rest = text.substr(at);
+  std::uint32_t magnitude = 0;
+  if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X') ||
+      rest.starts_with("0x") || rest.starts_with("0X")) {
+    at += rest.starts_with('0') ? 2 : 1;
+    // A 32-bit two's-complement pattern: at most eight significant hex
+    // digits, leading zeros allowed.
+    const std::string_view hex = text.substr(at);
+    if (hex.empty()) {
+      return std::nullopt;
     }
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
+    std::uint64_t value = 0;
+    for (const char c : hex) {
+      int digit = 0;
+      if (IsDigit(c)) {
+        digit = c - '0';
+      } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        return std::nullopt;
+      }
+      value = value * 16 + static_cast<std::uint64_t>(digit);
+      if (value > 0xFFFFFFFFu) {
+        return std::nullopt;
+      }
     }
-    const std::string_view rest = text.substr(at);
-    std::uint32_t magnitude = 0;
-    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X') || rest.starts_with("0x") ||
-        rest.starts_with("0X")) {
-        at += rest.starts_with('0') ? 2 : 1;
-        // A 32-bit two's-complement pattern: at most eight significant hex
-        // digits, leading zeros allowed.
-        const std::string_view hex = text.substr(at);
-        if (hex.empty()) {
-            return std::nullopt;
-        }
-        std::uint64_t value = 0;
-        for (const char c : hex) {
-            int digit = 0;
-            if (IsDigit(c)) {
-                digit = c - '0';
-            } else if (c >= 'a' && c <= 'f') {
-                digit = c - 'a' + 10;
-            } else if (c >= 'A' && c <= 'F') {
-                digit = c - 'A' + 10;
-            } else {
-                return std::nullopt;
-            }
-            value = value * 16 + static_cast<std::uint64_t>(digit);
-            if (value > 0xFFFFFFFFu) {
-                return std::nullopt;
-            }
-        }
-        magnitude = static_cast<std::uint32_t>(value);
-    } else {
-        if (rest.empty()) {
-            return std::nullopt;
-        }
-        const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-        std::uint64_t value = 0;
-        for (const char c : rest) {
-            if (!IsDigit(c)) {
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<std::uint64_t>(c - '0');
-            if (value > limit) {
-                return std::nullopt;
-            }
-        }
-        magnitude = static_cast<std::uint32_t>(value);
+    magnitude = static_cast<std::uint32_t>(value);
+  } else {
+    if (rest.empty()) {
+      return std::nullopt;
     }
-    // Negation and the reading as a signed number wrap around 2^32:
-    // "$FFFFFFFF" is -1 and "-$1" is -1.
-    const std::uint32_t pattern = negative ? 0u - magnitude : magnitude;
-    return static_cast<std::int32_t>(pattern);
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    std::uint64_t value = 0;
+    for (const char c : rest) {
+      if (!IsDigit(c)) {
+        return std::nullopt;
+      }
+      value = value * 10 + static_cast<std::uint64_t>(c - '0');
+      if (value > limit) {
+        return std::nullopt;
+      }
+    }
+    magnitude = static_cast<std::uint32_t>(value);
+  }
+  // Negation and the reading as a signed number wrap around 2^32:
+  // "$FFFFFFFF" is -1 and "-$1" is -1.
+  const std::uint32_t pattern = negative ? 0u - magnitude : magnitude;
+  return static_cast<std::int32_t>(pattern);
 }
 
 std::string IntegerText(std::int32_t value) {
-    char buffer[16];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)error;  // 16 characters hold every 32-bit integer
-    return std::string(buffer, end);
+  char buffer[16];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  (void)error;  // 16 characters hold every 32-bit integer
+  return std::string(buffer, end);
 }
 
 }  // namespace kelmora

@@ -9,8 +9,8 @@
 #include "core/text_conversions.h"
 #include "pages/amount_field.h"
 #include "pages/compact_combo_style.h"
-#include "pages/locale_decimal_separator.h"
 #include "pages/handler_guard.h"
+#include "pages/locale_decimal_separator.h"
 #include "pages/result_buttons.h"
 #include "pages/widget_look.h"
 #include "settings/base_amount_store.h"
@@ -74,8 +74,8 @@ void CaseFeePage::ApplyLook() {
   SetPixelFont(*ui_->Label24, song, 15);
   SetPixelFont(*ui_->Label34, song, 13);
   SetTextColour(*ui_->Label34, kNavy);
-  for (QComboBox* list : {static_cast<QComboBox*>(ui_->ComboBox1),
-                          static_cast<QComboBox*>(ui_->ComboBox2)}) {
+  for (QComboBox* list :
+       {static_cast<QComboBox*>(ui_->ComboBox1), static_cast<QComboBox*>(ui_->ComboBox2)}) {
     SetPixelFont(*list, song, 13);
     SetListBackground(*list, InfoBackground());
     UseCompactArrow(*list);

@@ -13,8 +13,8 @@ constexpr int kArrowWidth = 13;
 
 class CompactComboStyle final : public QProxyStyle {
  public:
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                       SubControl part, const QWidget* widget) const override {
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
     QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
     if (control != CC_ComboBox) return rect;
     const QRect whole = option->rect;

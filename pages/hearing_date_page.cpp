@@ -48,10 +48,9 @@ const QString kSunday = QStringLiteral("星期日");
 
 // Month and day numbers written one after the other: these fourteen texts
 // are exactly 1 to 7 October and 1 to 7 May.
-const QStringList kNationalDayWeek = {QStringLiteral("101"), QStringLiteral("102"),
-                                      QStringLiteral("103"), QStringLiteral("104"),
-                                      QStringLiteral("105"), QStringLiteral("106"),
-                                      QStringLiteral("107")};
+const QStringList kNationalDayWeek = {
+    QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("104"),
+    QStringLiteral("105"), QStringLiteral("106"), QStringLiteral("107")};
 const QStringList kMayDayWeek = {QStringLiteral("51"), QStringLiteral("52"), QStringLiteral("53"),
                                  QStringLiteral("54"), QStringLiteral("55"), QStringLiteral("56"),
                                  QStringLiteral("57")};
@@ -62,7 +61,9 @@ constexpr CivilDate kLastCalendarDate{9999, 12, 31};
 
 QDate ToQDate(const CivilDate& date) { return QDate(date.year, date.month, date.day); }
 
-CivilDate ToCivilDate(const QDate& date) { return CivilDate{date.year(), date.month(), date.day()}; }
+CivilDate ToCivilDate(const QDate& date) {
+  return CivilDate{date.year(), date.month(), date.day()};
+}
 
 // The picker's value as an OLE date, its time of day included. The picker
 // holds its time to the millisecond; the form's 13:29:27.046 is within half a
@@ -132,8 +133,8 @@ HearingDatePage::HearingDatePage(MessageBoxes& boxes, QWidget* parent)
   for (QWidget* widget : {static_cast<QWidget*>(ui_->Label3), static_cast<QWidget*>(ui_->Edit5)}) {
     SetPixelSize(*widget, 15);
   }
-  for (QLabel* label : {ui_->Label5, ui_->Label8, ui_->Label9, ui_->Label11, ui_->Label13,
-                        ui_->Label14}) {
+  for (QLabel* label :
+       {ui_->Label5, ui_->Label8, ui_->Label9, ui_->Label11, ui_->Label13, ui_->Label14}) {
     SetPixelSize(*label, 13);
   }
   SetPaletteColour(*this, QPalette::WindowText, kBlack);

@@ -40,14 +40,14 @@ QString ErrorBoxText(const QString& message) {
 
 void ModalMessageBoxes::ShowMessage(const QString& text) {
   CentredMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok,
-                         QApplication::activeWindow());
+                        QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
   box.exec();
 }
 
 void ModalMessageBoxes::ShowError(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, kApplicationTitle, ErrorBoxText(message),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, kApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setObjectName(QStringLiteral("ErrorBox"));
   box.exec();
 }

@@ -37,8 +37,8 @@ bool IsEmptyWhenTrimmed(const QString& text) {
 
 }  // namespace
 
-BaseAmountDialog::BaseAmountDialog(Registry& registry, MessageBoxes& boxes,
-                                   QToolButton& baseButton, QWidget* parent)
+BaseAmountDialog::BaseAmountDialog(Registry& registry, MessageBoxes& boxes, QToolButton& baseButton,
+                                   QWidget* parent)
     : QDialog(parent),
       registry_(registry),
       boxes_(boxes),
@@ -46,8 +46,7 @@ BaseAmountDialog::BaseAmountDialog(Registry& registry, MessageBoxes& boxes,
       ui_(std::make_unique<Ui::BaseAmountDialogForm>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                 Qt::CustomizeWindowHint);
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   QFont font = this->font();
   font.setPixelSize(15);
   setFont(font);

@@ -15,8 +15,9 @@ constexpr std::size_t kHexLineWidth = 76;
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -107,8 +108,15 @@ std::string EncodeUtf16Le(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    std::uint32_t code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    std::size_t length = b < 0x80           ? 1
+                         : (b >> 5) == 0x6  ? 2
+                         : (b >> 4) == 0xE  ? 3
+                         : (b >> 3) == 0x1E ? 4
+                                            : 0;
+    std::uint32_t code = length == 1   ? b
+                         : length == 2 ? (b & 0x1F)
+                         : length == 3 ? (b & 0x0F)
+                                       : (b & 0x07);
     bool valid = length != 0 && i + length <= text.size();
     for (std::size_t k = 1; valid && k < length; ++k) {
       const auto c = static_cast<unsigned char>(text[i + k]);
@@ -116,7 +124,9 @@ std::string EncodeUtf16Le(std::string_view text) {
       code = (code << 6) | (c & 0x3F);
     }
     static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid && (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) valid = false;
+    if (valid &&
+        (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+      valid = false;
     if (!valid) {
       put(0xFFFD);
       ++i;
@@ -205,7 +215,8 @@ std::vector<std::string> HiveValueLines(const HiveValue& value) {
   std::string line = value.Name.empty() ? std::string("@") : Quote(value.Name);
   line += '=';
   const auto& data = value.Data;
-  const bool plainString = value.Type == RegistryValueType::String && !data.empty() && data.back() == 0 &&
+  const bool plainString = value.Type == RegistryValueType::String && !data.empty() &&
+                           data.back() == 0 &&
                            std::find(data.begin(), data.end() - 1, 0) == data.end() - 1 &&
                            std::find(data.begin(), data.end(), '\n') == data.end() &&
                            std::find(data.begin(), data.end(), '\r') == data.end();
@@ -277,7 +288,8 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
     if (lines[i].find('\0') != std::string_view::npos) {
       fail.At(i + 1, "a NUL byte (a UTF-16 text needs its byte order mark)");
     }
-    if (lines[i].find('\r') != std::string_view::npos) fail.At(i + 1, "a carriage return inside a line");
+    if (lines[i].find('\r') != std::string_view::npos)
+      fail.At(i + 1, "a carriage return inside a line");
   }
 
   if (lines.empty() || TrimRight(lines[0]) != kHeader) {
@@ -297,10 +309,12 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
       continue;
     }
     if (content.front() == '[') {
-      if (content.back() != ']' || content.size() < 3) fail.At(lineNumber, "a key line without its closing ]");
+      if (content.back() != ']' || content.size() < 3)
+        fail.At(lineNumber, "a key line without its closing ]");
       const std::string_view path = content.substr(1, content.size() - 2);
       if (path.front() == '-') fail.At(lineNumber, "a key deletion, which has no place in a hive");
-      if (!ValidKeyPath(path)) fail.At(lineNumber, "a key path that does not start with HKEY_ or has an empty name");
+      if (!ValidKeyPath(path))
+        fail.At(lineNumber, "a key path that does not start with HKEY_ or has an empty name");
       entry.kind = Entry::Kind::Key;
       entry.keyPath = std::string(path);
       currentKey = entry.keyPath;
@@ -319,7 +333,8 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
     } else {
       auto name = TakeQuoted(rest);
       if (!name) fail.At(lineNumber, "a value name without its closing quote");
-      if (name->empty()) fail.At(lineNumber, "an empty value name (the default value is written @)");
+      if (name->empty())
+        fail.At(lineNumber, "an empty value name (the default value is written @)");
       value.Name = std::move(*name);
     }
     rest = TrimLeft(rest);
@@ -328,27 +343,31 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
 
     if (!rest.empty() && rest.front() == '"') {
       auto data = TakeQuoted(rest);
-      if (!data || !Trim(rest).empty()) fail.At(lineNumber, "a string value that does not end with its closing quote");
+      if (!data || !Trim(rest).empty())
+        fail.At(lineNumber, "a string value that does not end with its closing quote");
       value.Type = RegistryValueType::String;
       value.Data.assign(data->begin(), data->end());
       value.Data.push_back(0);
     } else if (SameName(rest.substr(0, 6), "dword:")) {
       const std::string_view digits = TrimRight(rest.substr(6));
       std::uint32_t number = 0;
-      if (digits.empty() || digits.size() > 8) fail.At(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
+      if (digits.empty() || digits.size() > 8)
+        fail.At(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
       for (const char c : digits) {
         const int d = HexDigit(c);
         if (d < 0) fail.At(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
         number = number * 16 + static_cast<std::uint32_t>(d);
       }
       value.Type = RegistryValueType::Dword;
-      for (int k = 0; k < 4; ++k) value.Data.push_back(static_cast<std::uint8_t>(number >> (8 * k)));
+      for (int k = 0; k < 4; ++k)
+        value.Data.push_back(static_cast<std::uint8_t>(number >> (8 * k)));
     } else if (SameName(rest.substr(0, 3), "hex")) {
       rest.remove_prefix(3);
       value.Type = RegistryValueType::Binary;
       if (!rest.empty() && rest.front() == '(') {
         const std::size_t close = rest.find(')');
-        const std::string_view digits = rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
+        const std::string_view digits =
+            rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
         if (close == std::string_view::npos || digits.empty() || digits.size() > 8) {
           fail.At(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
         }
@@ -367,7 +386,8 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
       std::string_view piece = TrimRight(rest);
       while (!piece.empty() && piece.back() == '\\') {
         joined.append(piece.substr(0, piece.size() - 1));
-        if (i + 1 >= lines.size()) fail.At(lineNumber, "hex data continued past the end of the file");
+        if (i + 1 >= lines.size())
+          fail.At(lineNumber, "hex data continued past the end of the file");
         ++i;
         entry.lines.emplace_back(lines[i]);
         piece = Trim(lines[i]);
@@ -410,7 +430,8 @@ bool HiveDocument::HasKey(std::string_view keyPath) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
     if (entry.kind != Entry::Kind::Key || entry.keyPath.size() < keyPath.size()) return false;
     const std::string_view head = std::string_view(entry.keyPath).substr(0, keyPath.size());
-    return SameName(head, keyPath) && (entry.keyPath.size() == keyPath.size() || entry.keyPath[keyPath.size()] == '\\');
+    return SameName(head, keyPath) &&
+           (entry.keyPath.size() == keyPath.size() || entry.keyPath[keyPath.size()] == '\\');
   });
 }
 
@@ -418,7 +439,8 @@ std::vector<std::string> HiveDocument::KeyPaths() const {
   std::vector<std::string> paths;
   for (const Entry& entry : entries_) {
     if (entry.kind != Entry::Kind::Key) continue;
-    const bool seen = std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return SameName(p, entry.keyPath); });
+    const bool seen = std::any_of(paths.begin(), paths.end(),
+                                  [&](const std::string& p) { return SameName(p, entry.keyPath); });
     if (!seen) paths.push_back(entry.keyPath);
   }
   return paths;
@@ -428,7 +450,9 @@ std::vector<HiveValue> HiveDocument::Values(std::string_view keyPath) const {
   std::vector<HiveValue> values;
   for (const Entry& entry : entries_) {
     if (entry.kind != Entry::Kind::Value || !SameName(entry.keyPath, keyPath)) continue;
-    auto same = std::find_if(values.begin(), values.end(), [&](const HiveValue& v) { return SameName(v.Name, entry.value.Name); });
+    auto same = std::find_if(values.begin(), values.end(), [&](const HiveValue& v) {
+      return SameName(v.Name, entry.value.Name);
+    });
     if (same != values.end()) {
       *same = entry.value;
     } else {
@@ -440,7 +464,8 @@ std::vector<HiveValue> HiveDocument::Values(std::string_view keyPath) const {
 
 const HiveValue* HiveDocument::FindValue(std::string_view keyPath, std::string_view name) const {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->kind == Entry::Kind::Value && SameName(it->keyPath, keyPath) && SameName(it->value.Name, name)) {
+    if (it->kind == Entry::Kind::Value && SameName(it->keyPath, keyPath) &&
+        SameName(it->value.Name, name)) {
       return &it->value;
     }
   }
@@ -451,7 +476,8 @@ void HiveDocument::AppendSection(std::string_view keyPath) {
   if (entries_.empty() || !Trim(entries_.back().lines.back()).empty()) {
     entries_.push_back(Entry{Entry::Kind::Text, {""}, {}, {}});
   }
-  entries_.push_back(Entry{Entry::Kind::Key, {"[" + std::string(keyPath) + "]"}, std::string(keyPath), {}});
+  entries_.push_back(
+      Entry{Entry::Kind::Key, {"[" + std::string(keyPath) + "]"}, std::string(keyPath), {}});
 }
 
 void HiveDocument::AddKey(std::string_view keyPath) {
@@ -471,7 +497,8 @@ void HiveDocument::SetValue(std::string_view keyPath, const HiveValue& value) {
   AddKey(keyPath);
   Entry entry{Entry::Kind::Value, HiveValueLines(value), std::string(keyPath), value};
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->kind == Entry::Kind::Value && SameName(it->keyPath, keyPath) && SameName(it->value.Name, value.Name)) {
+    if (it->kind == Entry::Kind::Value && SameName(it->keyPath, keyPath) &&
+        SameName(it->value.Name, value.Name)) {
       entry.keyPath = it->keyPath;
       *it = std::move(entry);
       return;
@@ -488,7 +515,8 @@ void HiveDocument::SetValue(std::string_view keyPath, const HiveValue& value) {
     if (entries_[i].kind == Entry::Kind::Key && SameName(entries_[i].keyPath, keyPath)) {
       position = i + 1;
       entry.keyPath = entries_[i].keyPath;
-      while (position < entries_.size() && entries_[position].kind == Entry::Kind::Value) ++position;
+      while (position < entries_.size() && entries_[position].kind == Entry::Kind::Value)
+        ++position;
       break;
     }
   }

@@ -125,7 +125,8 @@ std::optional<HiveFile::Lock> HiveFile::LockForWriting() const {
 bool HiveFile::Commit(const HiveDocument& document) const {
   if (!MakeDirectories()) return false;
   const fs::path next = fs::path(path_) += ".new";
-  const int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, fileMode_);
+  const int fd =
+      ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, fileMode_);
   if (fd < 0) return false;
   struct stat old {};
   if (::stat(path_.c_str(), &old) == 0) {

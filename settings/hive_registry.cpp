@@ -64,7 +64,8 @@ class HiveRegistry::Key final : public RegistryKey {
     const HiveValue* value = document.FindValue(path_, name);
     if (value == nullptr || value->Data.size() > 4) return std::nullopt;
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < value->Data.size(); ++i) bits |= std::uint32_t{value->Data[i]} << (8 * i);
+    for (std::size_t i = 0; i < value->Data.size(); ++i)
+      bits |= std::uint32_t{value->Data[i]} << (8 * i);
     return RegistryIntegerData{value->Type, static_cast<std::int32_t>(bits)};
   }
 
@@ -96,7 +97,8 @@ class HiveRegistry::Key final : public RegistryKey {
 };
 
 HiveRegistry::HiveRegistry(std::filesystem::path machineHive, std::filesystem::path userDirectory)
-    : machine_(std::move(machineHive), 0755, 0644), user_(std::move(userDirectory) / kUserHiveName, 0700, 0600) {}
+    : machine_(std::move(machineHive), 0755, 0644),
+      user_(std::move(userDirectory) / kUserHiveName, 0700, 0600) {}
 
 HiveRegistry HiveRegistry::ForThisUser() {
   return HiveRegistry(KELMORA_MACHINE_HIVE, UserConfigDirectory() / "kelmora");
@@ -114,7 +116,8 @@ const HiveFile* HiveRegistry::WriteTarget(const std::string& keyPath) const {
 
 const HiveFile* HiveRegistry::ReadSource(const std::string& keyPath, HiveDocument& document) const {
   if (user_.Load(document) == HiveFile::State::Present && document.HasKey(keyPath)) return &user_;
-  if (machine_.Load(document) == HiveFile::State::Present && document.HasKey(keyPath)) return &machine_;
+  if (machine_.Load(document) == HiveFile::State::Present && document.HasKey(keyPath))
+    return &machine_;
   return nullptr;
 }
 
@@ -139,9 +142,13 @@ std::unique_ptr<RegistryKey> HiveRegistry::Open(std::string_view path, bool crea
   return std::make_unique<Key>(*this, *keyPath, *target, std::move(*lock));
 }
 
-std::unique_ptr<RegistryKey> HiveRegistry::OpenKey(std::string_view path) { return Open(path, false); }
+std::unique_ptr<RegistryKey> HiveRegistry::OpenKey(std::string_view path) {
+  return Open(path, false);
+}
 
-std::unique_ptr<RegistryKey> HiveRegistry::OpenOrCreateKey(std::string_view path) { return Open(path, true); }
+std::unique_ptr<RegistryKey> HiveRegistry::OpenOrCreateKey(std::string_view path) {
+  return Open(path, true);
+}
 
 bool HiveRegistry::CreateKey(std::string_view path) { return Open(path, true) != nullptr; }
 

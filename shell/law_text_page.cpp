@@ -8,8 +8,7 @@
 
 namespace kelmora {
 
-LawTextPage::LawTextPage(QWidget* parent)
-    : QWidget(parent), richEdit1_(new QPlainTextEdit(this)) {
+LawTextPage::LawTextPage(QWidget* parent) : QWidget(parent), richEdit1_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("LawTextPage"));
   richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
 

@@ -51,7 +51,8 @@ void SelectFirstItems(QWidget& page) {
 // Puts `widget` after the last widget that tabbing reaches in its window.
 void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
   QWidget* last = nullptr;
-  for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
+  for (QWidget* next = window.nextInFocusChain(); next != &window;
+       next = next->nextInFocusChain()) {
     if (next != &widget && (next->focusPolicy() & Qt::TabFocus)) last = next;
   }
   if (last) QWidget::setTabOrder(last, &widget);
@@ -60,7 +61,10 @@ void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
 }  // namespace
 
 MainWindow::MainWindow(Registry& registry, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent), registry_(registry), boxes_(boxes), ui_(std::make_unique<Ui::MainWindowForm>()) {
+    : QWidget(parent),
+      registry_(registry),
+      boxes_(boxes),
+      ui_(std::make_unique<Ui::MainWindowForm>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -167,9 +171,8 @@ void MainWindow::BuildApplicationFeePage() {
 
 bool MainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  const bool activation =
-      event->type() == QEvent::WindowActivate ||
-      (event->type() == QEvent::ActivationChange && isActiveWindow());
+  const bool activation = event->type() == QEvent::WindowActivate ||
+                          (event->type() == QEvent::ActivationChange && isActiveWindow());
   if (activation && !activated_) {
     // Marked first: the error box that a failure raises takes the activation
     // away and gives it back, which must not run the handler again.

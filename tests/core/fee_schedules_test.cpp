@@ -12,28 +12,26 @@
 namespace kelmora {
 namespace {
 
-double FromBits(std::uint64_t bits) {
-    return std::bit_cast<double>(bits);
-}
+double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 
 struct FeeCase {
-    std::string name;
-    std::function<double(double)> fee;
-    double amount;
-    double expected;  // compared bit for bit
+  std::string name;
+  std::function<double(double)> fee;
+  double amount;
+  double expected;  // compared bit for bit
 };
 
 void PrintTo(const FeeCase& c, std::ostream* os) {
-    *os << c.name << "(" << std::to_string(c.amount) << ")";
+  *os << c.name << "(" << std::to_string(c.amount) << ")";
 }
 
 class FeeBitPatternTest : public testing::TestWithParam<FeeCase> {};
 
 TEST_P(FeeBitPatternTest, GivesTheExactDouble) {
-    const FeeCase& c = GetParam();
-    const double fee = c.fee(c.amount);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(fee), std::bit_cast<std::uint64_t>(c.expected))
-        << c.name << "(" << c.amount << ") = " << std::hexfloat << fee << ", expected " << c.expected;
+  const FeeCase& c = GetParam();
+  const double fee = c.fee(c.amount);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(fee), std::bit_cast<std::uint64_t>(c.expected))
+      << c.name << "(" << c.amount << ") = " << std::hexfloat << fee << ", expected " << c.expected;
 }
 
 const auto Property = [](double x) { return PropertyCaseFee(x); };
@@ -51,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, FeeBitPatternTest,
     testing::Values(
         FeeCase{"Property", Property, 0.01, 50},
-        FeeCase{"Property", Property, 10'000, 50},  // band 2's formula would give 0x4049000000000002
+        FeeCase{"Property", Property, 10'000,
+                50},  // band 2's formula would give 0x4049000000000002
         FeeCase{"Property", Property, 10'000.01, FromBits(0x404900083126E97C)},
         FeeCase{"Property", Property, 10'005, FromBits(0x4049100000000002)},
         FeeCase{"Property", Property, 100'000, 2'300},
@@ -65,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         FeeCase{"Property", Property, 5'000'000, 46'800},
         FeeCase{"Property", Property, 10'000'000, 81'800},
         FeeCase{"Property", Property, 20'000'000, 141'800},
-        FeeCase{"Property", Property, 24'120'729, FromBits(0x4103D31D28F5C28F)},  // double-only: ...90
+        FeeCase{"Property", Property, 24'120'729,
+                FromBits(0x4103D31D28F5C28F)},  // double-only: ...90
         FeeCase{"Property", Property, 999'999'999, FromBits(0x41533BA1FFAE147B)},
         FeeCase{"Divorce", Divorce50, 200'000, 50},
         FeeCase{"Divorce", Divorce50, 200'001, FromBits(0x404900A3D70A3D71)},
@@ -74,8 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         FeeCase{"Personality", Personality100, 100'000, 600},
         FeeCase{"Personality", Personality100, 100'001, FromBits(0x4082C00A3D70A3D7)},
         FeeCase{"Personality", Personality100, 150'000, 850},
-        FeeCase{"Execution", Execution, 10'000, 50},  // band 2's formula would give 0x4048FFFFFFFFFFFF
-        FeeCase{"Execution", Execution, 10'001, FromBits(0x404901EB851EB851)},  // double-only: ...50
+        FeeCase{"Execution", Execution, 10'000,
+                50},  // band 2's formula would give 0x4048FFFFFFFFFFFF
+        FeeCase{"Execution", Execution, 10'001,
+                FromBits(0x404901EB851EB851)},  // double-only: ...50
         FeeCase{"Execution", Execution, 500'000, 7'400},
         FeeCase{"Execution", Execution, 5'000'000, 52'400},
         FeeCase{"Execution", Execution, 7'316'529, FromBits(0x40EF3DD4A3D70A3D)},
@@ -93,25 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
         FeeCase{"PaymentOrder", PaymentOrder, 999'999'999, FromBits(0x4139A4D7FF92C5F9)}));
 
 TEST(FeeBaseTest, BaseAmountsEnterExactlyAndAtTheEnd) {
-    // At or below its threshold a fee is the base itself; above, the base is
-    // the last addend.
-    EXPECT_EQ(DivorceCaseFee(150'000, 300), 300);
-    EXPECT_EQ(DivorceCaseFee(400'000, 300), 1'300);
-    EXPECT_EQ(PersonalityCaseFee(30'000, 500), 500);
-    EXPECT_EQ(PersonalityCaseFee(80'000, 500), 800);
-    EXPECT_EQ(PersonalityCaseFee(300'000, 500), 2'000);
+  // At or below its threshold a fee is the base itself; above, the base is
+  // the last addend.
+  EXPECT_EQ(DivorceCaseFee(150'000, 300), 300);
+  EXPECT_EQ(DivorceCaseFee(400'000, 300), 1'300);
+  EXPECT_EQ(PersonalityCaseFee(30'000, 500), 500);
+  EXPECT_EQ(PersonalityCaseFee(80'000, 500), 800);
+  EXPECT_EQ(PersonalityCaseFee(300'000, 500), 2'000);
 }
 
 TEST(FeeBadInputTest, NaNAndInfinityDoNotCrash) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    // NaN fails every "greater than" test and so stays in the first band.
-    EXPECT_EQ(PropertyCaseFee(nan), 50);
-    EXPECT_EQ(PreservationFee(nan), 30);
-    EXPECT_EQ(PropertyCaseFee(inf), inf);
-    EXPECT_EQ(ExecutionFee(inf), inf);
-    EXPECT_EQ(PreservationFee(inf), 5'000);
-    EXPECT_EQ(PropertyCaseFee(-inf), 50);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  // NaN fails every "greater than" test and so stays in the first band.
+  EXPECT_EQ(PropertyCaseFee(nan), 50);
+  EXPECT_EQ(PreservationFee(nan), 30);
+  EXPECT_EQ(PropertyCaseFee(inf), inf);
+  EXPECT_EQ(ExecutionFee(inf), inf);
+  EXPECT_EQ(PreservationFee(inf), 5'000);
+  EXPECT_EQ(PropertyCaseFee(-inf), 50);
 }
 
 }  // namespace

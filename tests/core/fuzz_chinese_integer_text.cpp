@@ -13,55 +13,55 @@
 namespace {
 
 void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
+  if (!condition) {
+    std::abort();
+  }
 }
 
 bool IsValidUtf8(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 1;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0x80) {
-            return false;
-        }
-        if (text.size() - at < length) {
-            return false;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        at += length;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0x80) {
+      return false;
     }
-    return true;
+    if (text.size() - at < length) {
+      return false;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+        return false;
+      }
+    }
+    at += length;
+  }
+  return true;
 }
 
 void CheckText(const std::string& text) {
-    Check(!text.empty());
-    Check(IsValidUtf8(text));
+  Check(!text.empty());
+  Check(IsValidUtf8(text));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view digits(reinterpret_cast<const char*>(data), size);
-    CheckText(kelmora::ChineseIntegerText(digits));
+  const std::string_view digits(reinterpret_cast<const char*>(data), size);
+  CheckText(kelmora::ChineseIntegerText(digits));
 
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
-    const double amount = std::bit_cast<double>(bits);
-    CheckText(kelmora::ChineseAmountText(amount));
-    CheckText(kelmora::DecimalAmountText(amount));
-    CheckText(kelmora::DecimalAmountText(amount, "，"));
-    CheckText(kelmora::GeneralNumberText(amount));
-    return 0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
+  const double amount = std::bit_cast<double>(bits);
+  CheckText(kelmora::ChineseAmountText(amount));
+  CheckText(kelmora::DecimalAmountText(amount));
+  CheckText(kelmora::DecimalAmountText(amount, "，"));
+  CheckText(kelmora::GeneralNumberText(amount));
+  return 0;
 }

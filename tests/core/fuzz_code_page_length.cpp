@@ -8,16 +8,16 @@
 #include "core/text_conversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::size_t leadBytes = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if ((data[i] & 0xC0) != 0x80) {
-            ++leadBytes;
-        }
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::size_t leadBytes = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if ((data[i] & 0xC0) != 0x80) {
+      ++leadBytes;
     }
-    const std::size_t length = kelmora::CodePageLength(text);
-    if (length > 2 * size || length < leadBytes) {
-        std::abort();
-    }
-    return 0;
+  }
+  const std::size_t length = kelmora::CodePageLength(text);
+  if (length > 2 * size || length < leadBytes) {
+    std::abort();
+  }
+  return 0;
 }

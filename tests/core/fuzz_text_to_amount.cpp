@@ -16,41 +16,41 @@
 namespace {
 
 void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
+  if (!condition) {
+    std::abort();
+  }
 }
 
 bool SameDouble(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const std::string_view separator : {".", ",", "·"}) {
-        const auto value = kelmora::TextToAmount(text, separator);
-        const auto padded = kelmora::TextToAmount(" " + std::string(text) + "\t", separator);
-        Check(value.has_value() == padded.has_value());
-        if (!value) {
-            continue;
-        }
-        Check(std::isfinite(*value));
-        Check(SameDouble(*value, *padded));
-
-        char buffer[64];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value);
-        Check(result.ec == std::errc());
-        std::string shortest(buffer, result.ptr);
-        if (const auto dot = shortest.find('.'); dot != std::string::npos) {
-            shortest.replace(dot, 1, separator);
-        }
-        const auto again = kelmora::TextToAmount(shortest, separator);
-        Check(again.has_value() && SameDouble(*again, *value));
-
-        Check(!kelmora::DecimalAmountText(*value, separator).empty());
-        Check(!kelmora::ChineseAmountText(*value).empty());
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (const std::string_view separator : {".", ",", "·"}) {
+    const auto value = kelmora::TextToAmount(text, separator);
+    const auto padded = kelmora::TextToAmount(" " + std::string(text) + "\t", separator);
+    Check(value.has_value() == padded.has_value());
+    if (!value) {
+      continue;
     }
-    return 0;
+    Check(std::isfinite(*value));
+    Check(SameDouble(*value, *padded));
+
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value);
+    Check(result.ec == std::errc());
+    std::string shortest(buffer, result.ptr);
+    if (const auto dot = shortest.find('.'); dot != std::string::npos) {
+      shortest.replace(dot, 1, separator);
+    }
+    const auto again = kelmora::TextToAmount(shortest, separator);
+    Check(again.has_value() && SameDouble(*again, *value));
+
+    Check(!kelmora::DecimalAmountText(*value, separator).empty());
+    Check(!kelmora::ChineseAmountText(*value).empty());
+  }
+  return 0;
 }

@@ -14,31 +14,31 @@
 namespace {
 
 void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
+  if (!condition) {
+    std::abort();
+  }
 }
 
 std::string HexText(std::uint32_t pattern) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "$%X", static_cast<unsigned>(pattern));
-    return buffer;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "$%X", static_cast<unsigned>(pattern));
+  return buffer;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t pattern = 0;
-    std::memcpy(&pattern, data, size < sizeof pattern ? size : sizeof pattern);
-    const auto n = static_cast<std::int32_t>(pattern);
-    Check(kelmora::TextToInteger(kelmora::IntegerText(n)) == n);
-    Check(kelmora::TextToInteger(HexText(pattern)) == n);
-    Check(kelmora::TextToInteger("  " + kelmora::IntegerText(n)) == n);
-    Check(!kelmora::TextToInteger(kelmora::IntegerText(n) + " ").has_value());
+  std::uint32_t pattern = 0;
+  std::memcpy(&pattern, data, size < sizeof pattern ? size : sizeof pattern);
+  const auto n = static_cast<std::int32_t>(pattern);
+  Check(kelmora::TextToInteger(kelmora::IntegerText(n)) == n);
+  Check(kelmora::TextToInteger(HexText(pattern)) == n);
+  Check(kelmora::TextToInteger("  " + kelmora::IntegerText(n)) == n);
+  Check(!kelmora::TextToInteger(kelmora::IntegerText(n) + " ").has_value());
 
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (const auto value = kelmora::TextToInteger(text)) {
-        Check(kelmora::TextToInteger(kelmora::IntegerText(*value)) == *value);
-    }
-    return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (const auto value = kelmora::TextToInteger(text)) {
+    Check(kelmora::TextToInteger(kelmora::IntegerText(*value)) == *value);
+  }
+  return 0;
 }

@@ -19,11 +19,11 @@ struct KnownDay {
 // and across the century and leap-year rules.
 TEST(OleDatesTest, DayNumbersOfKnownDates) {
   const KnownDay cases[] = {
-      {{100, 1, 1}, -657'434},      {{1601, 1, 1}, -109'205}, {{1899, 12, 20}, -10},
-      {{1899, 12, 29}, -1},         {{1899, 12, 30}, 0},      {{1899, 12, 31}, 1},
-      {{1900, 1, 1}, 2},            {{1900, 2, 28}, 60},      {{1900, 3, 1}, 61},
-      {{2000, 2, 29}, 36'585},      {{2000, 3, 1}, 36'586},   {{2007, 2, 14}, 39'127},
-      {{2007, 5, 18}, 39'220},      {{9999, 12, 31}, 2'958'465},
+      {{100, 1, 1}, -657'434}, {{1601, 1, 1}, -109'205},    {{1899, 12, 20}, -10},
+      {{1899, 12, 29}, -1},    {{1899, 12, 30}, 0},         {{1899, 12, 31}, 1},
+      {{1900, 1, 1}, 2},       {{1900, 2, 28}, 60},         {{1900, 3, 1}, 61},
+      {{2000, 2, 29}, 36'585}, {{2000, 3, 1}, 36'586},      {{2007, 2, 14}, 39'127},
+      {{2007, 5, 18}, 39'220}, {{9999, 12, 31}, 2'958'465},
   };
   for (const KnownDay& c : cases) {
     SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
@@ -74,8 +74,8 @@ TEST(OleDatesTest, SplitKeepsTheTimeOfDayForwardOnBothSidesOfTheEpoch) {
       {-109'205.5, -109'205, 12 * kHour},
       {39'127.562118588, 39'127, 48'567'046},  // 14 February 2007, 13:29:27.046
       {2'958'465.999999, 2'958'465, 86'399'914},
-      {2.9999999999, 3, 0},    // rounds up to the next midnight
-      {-0.9999999999, 1, 0},   // 30 December 23:59:59.99999 rounds to 31 December
+      {2.9999999999, 3, 0},   // rounds up to the next midnight
+      {-0.9999999999, 1, 0},  // 30 December 23:59:59.99999 rounds to 31 December
       {-1.9999999999, 0, 0},
   };
   for (const Moment& c : cases) {
@@ -89,19 +89,16 @@ TEST(OleDatesTest, SplitKeepsTheTimeOfDayForwardOnBothSidesOfTheEpoch) {
 
 TEST(OleDatesTest, OleDateWritesTheTimeOfDayWithTheSignOfTheDay) {
   const Moment cases[] = {
-      {-1.25, -1, 6 * kHour},
-      {0.25, 0, 6 * kHour},
-      {1.75, 1, 18 * kHour},
-      {-10.5, -10, 12 * kHour},
-      {-109'205.0, -109'205, 0},
+      {-1.25, -1, 6 * kHour},   {0.25, 0, 6 * kHour},      {1.75, 1, 18 * kHour},
+      {-10.5, -10, 12 * kHour}, {-109'205.0, -109'205, 0},
   };
   for (const Moment& c : cases) {
     EXPECT_EQ(OleDate(c.dayNumber, c.millisecondsOfDay), c.value) << c.dayNumber;
   }
   for (const std::int64_t day : {std::int64_t{-109'205}, std::int64_t{-10}, std::int64_t{-1},
                                  std::int64_t{0}, std::int64_t{39'127}, std::int64_t{2'958'465}}) {
-    for (const std::int64_t ms : {std::int64_t{0}, std::int64_t{1}, std::int64_t{48'567'046},
-                                  kMillisecondsPerDay - 1}) {
+    for (const std::int64_t ms :
+         {std::int64_t{0}, std::int64_t{1}, std::int64_t{48'567'046}, kMillisecondsPerDay - 1}) {
       const std::optional<OleDateTime> back = SplitOleDate(OleDate(day, ms));
       ASSERT_TRUE(back.has_value());
       EXPECT_EQ(*back, (OleDateTime{day, ms})) << day << " " << ms;
@@ -120,8 +117,8 @@ TEST(OleDatesTest, SumAcrossTheEpochTruncatesTowardZero) {
 
 TEST(OleDatesTest, WholeDayRefusesWhatIsNoDayAtAll) {
   const double inf = std::numeric_limits<double>::infinity();
-  for (const double value : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 0x1p63, -0x1p64,
-                             1e300, -1e300}) {
+  for (const double value :
+       {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 0x1p63, -0x1p64, 1e300, -1e300}) {
     EXPECT_FALSE(OleWholeDay(value).has_value()) << value;
     EXPECT_FALSE(SplitOleDate(value).has_value()) << value;
   }

@@ -30,9 +30,14 @@ TEST_F(CaseFeePageTest, NothingIsEvaluatedUntilTheFirstChange) {
 }
 
 TEST_F(CaseFeePageTest, EveryTypedCharacterEvaluates) {
-  const QStringList words = {"一元", "一十二元", "一百二十三元", "一千二百三十四元",
-                             "一万二千三百四十五元", "一十二万三千四百五十六元",
-                             "一百二十三万四千五百六十七元", "一千二百三十四万五千六百七十八元",
+  const QStringList words = {"一元",
+                             "一十二元",
+                             "一百二十三元",
+                             "一千二百三十四元",
+                             "一万二千三百四十五元",
+                             "一十二万三千四百五十六元",
+                             "一百二十三万四千五百六十七元",
+                             "一千二百三十四万五千六百七十八元",
                              "一亿二千三百四十五万六千七百八十九元"};
   for (int i = 0; i < words.size(); ++i) {
     tab.Type("edtBd", QString::number(i + 1));
@@ -63,8 +68,8 @@ TEST_F(CaseFeePageTest, LengthIsCountedInCodePageBytes) {
     bool refused;
   };
   const Case cases[] = {
-      {"123456789", false},  {"1234567890", true},     {"一二三四五", true},
-      {"1234567元", false},  {"12345678元", true},     {"1234567890123456", true},
+      {"123456789", false}, {"1234567890", true}, {"一二三四五", true},
+      {"1234567元", false}, {"12345678元", true}, {"1234567890123456", true},
   };
   for (const Case& c : cases) {
     tab.boxes().messages.clear();
@@ -120,9 +125,9 @@ TEST_F(CaseFeePageTest, BadAmountBecomesZeroWithOneNestedEvaluationAndKeepsTheRe
     QString text;
     int evaluations;  // the pasted change, and the reset to "0" when it changes the text
   };
-  const Case cases[] = {{"abc", 2}, {"-", 2},  {"1,000", 2}, {"12元", 2}, {"0", 1},
-                        {"0.", 2},  {"-5", 2}, {".", 2},     {" ", 2},    {"1e999", 2},
-                        {"1 000", 2}, {"１２", 2}};
+  const Case cases[] = {{"abc", 2}, {"-", 2},     {"1,000", 2}, {"12元", 2},
+                        {"0", 1},   {"0.", 2},    {"-5", 2},    {".", 2},
+                        {" ", 2},   {"1e999", 2}, {"1 000", 2}, {"１２", 2}};
   tab.Choose("ComboBox1", 1);
   tab.PasteOver("edtBd", "150000");
   const QStringList before = Results();

@@ -4,6 +4,7 @@
 // list).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -48,8 +48,9 @@ class TemporaryHive {
 
  private:
   QTemporaryDir dir_;
-  HiveRegistry registry_{std::filesystem::path(dir_.filePath(QStringLiteral("HKLM.reg")).toStdString()),
-                         std::filesystem::path(dir_.filePath(QStringLiteral("user")).toStdString())};
+  HiveRegistry registry_{
+      std::filesystem::path(dir_.filePath(QStringLiteral("HKLM.reg")).toStdString()),
+      std::filesystem::path(dir_.filePath(QStringLiteral("user")).toStdString())};
 };
 
 // A shown, active window with the page in it, so focus moves as it would for

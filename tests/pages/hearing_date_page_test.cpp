@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
@@ -17,7 +18,6 @@
 #include <QTest>
 #include <QTime>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "tests/support/recording_message_boxes.h"
 
@@ -90,8 +90,7 @@ class HearingDatePageTest : public ::testing::Test {
 
 TEST_F(HearingDatePageTest, StartsAtTheStoredValuesAndComputesNothingWhenShown) {
   EXPECT_EQ(page_->objectName(), QStringLiteral("Panel1"));
-  EXPECT_EQ(Picker().dateTime(),
-            QDateTime(QDate(2007, 2, 14), QTime(13, 29, 27, 46), Qt::UTC));
+  EXPECT_EQ(Picker().dateTime(), QDateTime(QDate(2007, 2, 14), QTime(13, 29, 27, 46), Qt::UTC));
   EXPECT_EQ(Calendar().selectedDate(), QDate(2007, 2, 15));
   EXPECT_EQ(Calendar().yearShown(), 2007);
   EXPECT_EQ(Calendar().monthShown(), 2);
@@ -228,14 +227,10 @@ TEST_F(HearingDatePageTest, CountsInEveryAcceptedForm) {
     QString date;
   };
   const Case cases[] = {
-      {{"60", "30", "0"}, "2007年5月15日"},
-      {{"60", "30", "-3"}, "2007年5月12日"},
-      {{"-60", "-30", "-3"}, "2006年11月13日"},
-      {{"60", "30", "$10"}, "2007年5月31日"},
-      {{"60", "30", "0x10"}, "2007年5月31日"},
-      {{"60", "X10", "3"}, "2007年5月4日"},
-      {{"60", "30", "$FFFFFFFF"}, "2007年5月14日"},
-      {{" 9", "+30", "3"}, "2007年3月28日"},
+      {{"60", "30", "0"}, "2007年5月15日"},         {{"60", "30", "-3"}, "2007年5月12日"},
+      {{"-60", "-30", "-3"}, "2006年11月13日"},     {{"60", "30", "$10"}, "2007年5月31日"},
+      {{"60", "30", "0x10"}, "2007年5月31日"},      {{"60", "X10", "3"}, "2007年5月4日"},
+      {{"60", "30", "$FFFFFFFF"}, "2007年5月14日"}, {{" 9", "+30", "3"}, "2007年3月28日"},
       {{"0", "0", "0"}, "2007年2月14日"},
   };
   for (const Case& c : cases) {
@@ -300,11 +295,11 @@ TEST_F(HearingDatePageTest, AnEmptyFieldChangesNothing) {
 struct Failure {
   const char* what;
   QDate notice;
-  Periods before;           // in place, computed, before the bad edit
-  const char* field;        // the field the user changes
-  QString text;             // to this text
+  Periods before;                      // in place, computed, before the bad edit
+  const char* field;                   // the field the user changes
+  QString text;                        // to this text
   std::vector<Periods> atEachMessage;  // what the fields hold while each message is up
-  QString dateAfter;        // Edit5 when everything has settled
+  QString dateAfter;                   // Edit5 when everything has settled
 };
 
 // Each message comes before any reset; each reset that changes a field runs
@@ -313,33 +308,92 @@ TEST_F(HearingDatePageTest, BadInputShowsTheMessageAndRestoresTheDefaults) {
   const QDate feb14(2007, 2, 14);
   const QDate lastDay(9999, 12, 31);
   const Failure failures[] = {
-      {"letters in the notice period", feb14, kDefaults, "Edit2", "abc",
-       {{"abc", "30", "3"}}, "2007年5月18日"},
-      {"one blank in the evidence period", feb14, kDefaults, "Edit3", " ",
-       {{"60", " ", "3"}}, "2007年5月18日"},
-      {"bad evidence period while the notice period is not 60", feb14, {"45", "30", "3"}, "Edit3",
-       " ", {{"45", " ", "3"}, {"60", " ", "3"}}, "2007年5月18日"},
-      {"bad day number with both periods changed", feb14, {"45", "20", "3"}, "Edit4", "x",
-       {{"45", "20", "x"}, {"60", "20", "x"}, {"60", "30", "x"}}, "2007年5月18日"},
+      {"letters in the notice period",
+       feb14,
+       kDefaults,
+       "Edit2",
+       "abc",
+       {{"abc", "30", "3"}},
+       "2007年5月18日"},
+      {"one blank in the evidence period",
+       feb14,
+       kDefaults,
+       "Edit3",
+       " ",
+       {{"60", " ", "3"}},
+       "2007年5月18日"},
+      {"bad evidence period while the notice period is not 60",
+       feb14,
+       {"45", "30", "3"},
+       "Edit3",
+       " ",
+       {{"45", " ", "3"}, {"60", " ", "3"}},
+       "2007年5月18日"},
+      {"bad day number with both periods changed",
+       feb14,
+       {"45", "20", "3"},
+       "Edit4",
+       "x",
+       {{"45", "20", "x"}, {"60", "20", "x"}, {"60", "30", "x"}},
+       "2007年5月18日"},
       {"a lone minus sign", feb14, kDefaults, "Edit4", "-", {{"60", "30", "-"}}, "2007年5月18日"},
-      {"full-width digits", feb14, kDefaults, "Edit2", "６０", {{"６０", "30", "3"}},
+      {"full-width digits",
+       feb14,
+       kDefaults,
+       "Edit2",
+       "６０",
+       {{"６０", "30", "3"}},
        "2007年5月18日"},
-      {"a blank after the number", feb14, kDefaults, "Edit3", "30 ", {{"60", "30 ", "3"}},
+      {"a blank after the number",
+       feb14,
+       kDefaults,
+       "Edit3",
+       "30 ",
+       {{"60", "30 ", "3"}},
        "2007年5月18日"},
-      {"beyond 32 bits", feb14, kDefaults, "Edit2", "2147483648", {{"2147483648", "30", "3"}},
+      {"beyond 32 bits",
+       feb14,
+       kDefaults,
+       "Edit2",
+       "2147483648",
+       {{"2147483648", "30", "3"}},
        "2007年5月18日"},
       {"an exponent", feb14, kDefaults, "Edit2", "1e3", {{"1e3", "30", "3"}}, "2007年5月18日"},
-      {"the largest count leaves the calendar", feb14, kDefaults, "Edit2", "2147483647",
-       {{"2147483647", "30", "3"}}, "2007年5月18日"},
-      {"the smallest count leaves the calendar", feb14, kDefaults, "Edit3", "-2147483648",
-       {{"60", "-2147483648", "3"}}, "2007年5月18日"},
-      {"a hexadecimal count leaves the calendar", feb14, kDefaults, "Edit4", "$7FFFFFFF",
-       {{"60", "30", "$7FFFFFFF"}}, "2007年5月18日"},
-      {"before the first day of the calendar", QDate(1601, 1, 1), kDefaults, "Edit4", "-94",
-       {{"60", "30", "-94"}}, "1601年4月4日"},
-      {"every reset fails again at the end of the calendar", lastDay.addDays(-3), {"1", "1", "1"},
-       "Edit4", "x",
-       {{"1", "1", "x"}, {"60", "1", "x"}, {"60", "30", "x"}, {"60", "30", "3"}}, "9999年12月31日"},
+      {"the largest count leaves the calendar",
+       feb14,
+       kDefaults,
+       "Edit2",
+       "2147483647",
+       {{"2147483647", "30", "3"}},
+       "2007年5月18日"},
+      {"the smallest count leaves the calendar",
+       feb14,
+       kDefaults,
+       "Edit3",
+       "-2147483648",
+       {{"60", "-2147483648", "3"}},
+       "2007年5月18日"},
+      {"a hexadecimal count leaves the calendar",
+       feb14,
+       kDefaults,
+       "Edit4",
+       "$7FFFFFFF",
+       {{"60", "30", "$7FFFFFFF"}},
+       "2007年5月18日"},
+      {"before the first day of the calendar",
+       QDate(1601, 1, 1),
+       kDefaults,
+       "Edit4",
+       "-94",
+       {{"60", "30", "-94"}},
+       "1601年4月4日"},
+      {"every reset fails again at the end of the calendar",
+       lastDay.addDays(-3),
+       {"1", "1", "1"},
+       "Edit4",
+       "x",
+       {{"1", "1", "x"}, {"60", "1", "x"}, {"60", "30", "x"}, {"60", "30", "3"}},
+       "9999年12月31日"},
   };
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.what);
@@ -416,8 +470,7 @@ TEST_F(HearingDatePageTest, SteppingThePickerKeepsItsTimeAndComputes) {
   Picker().setFocus();
   Picker().setCurrentSection(QDateTimeEdit::DaySection);
   QTest::keyClick(&Picker(), Qt::Key_Up);
-  EXPECT_EQ(Picker().dateTime(),
-            QDateTime(QDate(2007, 2, 15), QTime(13, 29, 27, 46), Qt::UTC));
+  EXPECT_EQ(Picker().dateTime(), QDateTime(QDate(2007, 2, 15), QTime(13, 29, 27, 46), Qt::UTC));
   EXPECT_EQ(Edit("Edit5").text(), QStringLiteral("2007年5月19日"));
 
   Edit("Edit5").clear();

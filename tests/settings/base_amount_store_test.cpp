@@ -36,13 +36,15 @@ TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
   EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
 
   const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "machine");
-  for (const auto& [name, number] : std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
+  for (const auto& [name, number] :
+       std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
     const HiveValue* value = stored.FindValue(kKey, name);
     ASSERT_NE(value, nullptr) << name;
     EXPECT_EQ(value->Type, RegistryValueType::Dword) << name;
     EXPECT_EQ(value->Data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << name;
   }
-  EXPECT_NE(TempHive::Read(hive.MachineHive()).find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"),
+  EXPECT_NE(TempHive::Read(hive.MachineHive())
+                .find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(hive.UserHive()));
 
@@ -59,7 +61,9 @@ TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {
   const std::vector<Case> cases = {
       {"\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n", {120, 300}, "离婚120元 人格权300元"},
       {"\"lihun\"=dword:000003e8\n\"renge\"=dword:fffffffb\n", {1000, -5}, "离婚1000元 人格权-5元"},
-      {"\"LIHUN\"=DWORD:0\r\n\"renge\"=hex(4):00,00,00,80\r\n", {0, INT32_MIN}, "离婚0元 人格权-2147483648元"},
+      {"\"LIHUN\"=DWORD:0\r\n\"renge\"=hex(4):00,00,00,80\r\n",
+       {0, INT32_MIN},
+       "离婚0元 人格权-2147483648元"},
   };
   for (const Case& c : cases) {
     TempHive hive;
@@ -80,7 +84,8 @@ TEST(BaseAmountStore, ValuesThatAreNotFourByteDwordsFailWithTheirName) {
   const std::vector<Case> cases = {
       {"\"lihun\"=dword:00000032\n\"renge\"=\"100\"\n", "Invalid data type for 'renge'"},
       {"\"lihun\"=dword:00000032\n", "Failed to get data for 'renge'"},
-      {"\"lihun\"=dword:00000032\n\"renge\"=hex:64,00,00,00,00\n", "Failed to get data for 'renge'"},
+      {"\"lihun\"=dword:00000032\n\"renge\"=hex:64,00,00,00,00\n",
+       "Failed to get data for 'renge'"},
       {"\"lihun\"=hex:32\n\"renge\"=dword:00000064\n", "Invalid data type for 'lihun'"},
       {"\"lihun\"=\"1000\"\n\"renge\"=dword:00000064\n", "Failed to get data for 'lihun'"},
       {"", "Failed to get data for 'lihun'"},
@@ -194,12 +199,19 @@ TEST(BaseAmountStore, AFailedSecondWriteKeepsTheFirst) {
   EXPECT_EQ(registry.creations, 1);
   EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 50}}));
 
-  EXPECT_EQ(MessageOf([&] { WriteBaseAmounts(registry, {120, 300}); }), "Failed to set data for 'renge'");
+  EXPECT_EQ(MessageOf([&] {
+              WriteBaseAmounts(registry, {120, 300});
+            }),
+            "Failed to set data for 'renge'");
   EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}}));
 
   registry.refused = "lihun";
-  EXPECT_EQ(MessageOf([&] { WriteBaseAmounts(registry, {80, 400}); }), "Failed to set data for 'lihun'");
-  EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}})) << "renge is not tried";
+  EXPECT_EQ(MessageOf([&] {
+              WriteBaseAmounts(registry, {80, 400});
+            }),
+            "Failed to set data for 'lihun'");
+  EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}}))
+      << "renge is not tried";
 }
 
 TEST(BaseAmountStore, CaptionJoinsTheTextsAsGiven) {

@@ -22,9 +22,12 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool Same(const HiveValue& a, const HiveValue& b) { return a.Name == b.Name && a.Type == b.Type && a.Data == b.Data; }
+bool Same(const HiveValue& a, const HiveValue& b) {
+  return a.Name == b.Name && a.Type == b.Type && a.Data == b.Data;
+}
 
-bool SameValues(const HiveDocument& a, const HiveDocument& b, std::string_view skipKey, std::string_view skipName) {
+bool SameValues(const HiveDocument& a, const HiveDocument& b, std::string_view skipKey,
+                std::string_view skipName) {
   if (a.KeyPaths() != b.KeyPaths()) return false;
   for (const std::string& key : a.KeyPaths()) {
     auto left = a.Values(key);
@@ -56,12 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!SameValues(document, again, "", "") || again.Serialize() != written) std::abort();
 
   const auto keys = document.KeyPaths();
-  const std::string key = keys.empty() ? "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu" : keys.back();
+  const std::string key =
+      keys.empty() ? "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu" : keys.back();
   HiveDocument changed = again;
   changed.SetValue(key, HiveValue{"lihun", kelmora::RegistryValueType::Dword, {0x32, 0, 0, 0}});
   const HiveDocument reread = HiveDocument::Parse(changed.Serialize(), "changed");
   const HiveValue* set = reread.FindValue(key, "LIHUN");
-  if (set == nullptr || set->Type != kelmora::RegistryValueType::Dword || set->Data.size() != 4 || set->Data[0] != 0x32) {
+  if (set == nullptr || set->Type != kelmora::RegistryValueType::Dword || set->Data.size() != 4 ||
+      set->Data[0] != 0x32) {
     std::abort();
   }
   if (!keys.empty() && !SameValues(document, reread, key, set->Name)) std::abort();

@@ -23,13 +23,15 @@ std::string Utf16Le(const std::string& ascii) {
 }
 
 TEST(HiveDocument, ReadsEveryEncodingAndLineEndAndWritesItBackSo) {
-  const std::string lines[] = {kHeader, "", "[" + kKey + "]", "\"lihun\"=dword:00000032", "\"renge\"=\"100\""};
+  const std::string lines[] = {kHeader, "", "[" + kKey + "]", "\"lihun\"=dword:00000032",
+                               "\"renge\"=\"100\""};
   std::string lf, crlf;
   for (const std::string& line : lines) {
     lf += line + "\n";
     crlf += line + "\r\n";
   }
-  for (const std::string& text : {lf, crlf, "\xEF\xBB\xBF" + lf, Utf16Le(crlf), lf.substr(0, lf.size() - 1)}) {
+  for (const std::string& text :
+       {lf, crlf, "\xEF\xBB\xBF" + lf, Utf16Le(crlf), lf.substr(0, lf.size() - 1)}) {
     const HiveDocument document = HiveDocument::Parse(text, "hive");
     const HiveValue* lihun = document.FindValue(kKey, "lihun");
     const HiveValue* renge = document.FindValue(kKey, "renge");
@@ -53,22 +55,31 @@ TEST(HiveDocument, ReportsTheLineWhereReadingStopped) {
       {"\n\"lihun\"=dword:00000032\n", "line 3: a value before the first key"},
       {"\n[-" + kKey + "]\n", "line 3: a key deletion, which has no place in a hive"},
       {"\n[" + kKey + "]\n\"lihun\"=-\n", "line 4: a value deletion, which has no place in a hive"},
-      {"\n[Software\\jishu]\n", "line 3: a key path that does not start with HKEY_ or has an empty name"},
-      {"\n[" + kKey + "\\\\x]\n", "line 3: a key path that does not start with HKEY_ or has an empty name"},
+      {"\n[Software\\jishu]\n",
+       "line 3: a key path that does not start with HKEY_ or has an empty name"},
+      {"\n[" + kKey + "\\\\x]\n",
+       "line 3: a key path that does not start with HKEY_ or has an empty name"},
       {"\n[" + kKey + "\n", "line 3: a key line without its closing ]"},
-      {"\n[" + kKey + "]\n\"a\"=hex:01,\\\n  02,\\\n  0x\n", "line 6: hex data that is not two-digit bytes separated by commas"},
-      {"\n[" + kKey + "]\n\"a\"=hex:01,\\\n", "line 4: hex data continued past the end of the file"},
-      {"\n[" + kKey + "]\n\"a\"=\"b\\n\"\n", "line 4: a string value that does not end with its closing quote"},
-      {"\n[" + kKey + "]\n\"a\"=qword:1\n", "line 4: value data that is neither \"text\", dword: nor hex:"},
-      {"\n[" + kKey + "]\nlihun=dword:1\n", "line 4: a line that is neither a key, a value nor a comment"},
-      {"\n[" + kKey + "]\n\"a\"=dword:1\0\n"s, "line 4: a NUL byte (a UTF-16 text needs its byte order mark)"},
+      {"\n[" + kKey + "]\n\"a\"=hex:01,\\\n  02,\\\n  0x\n",
+       "line 6: hex data that is not two-digit bytes separated by commas"},
+      {"\n[" + kKey + "]\n\"a\"=hex:01,\\\n",
+       "line 4: hex data continued past the end of the file"},
+      {"\n[" + kKey + "]\n\"a\"=\"b\\n\"\n",
+       "line 4: a string value that does not end with its closing quote"},
+      {"\n[" + kKey + "]\n\"a\"=qword:1\n",
+       "line 4: value data that is neither \"text\", dword: nor hex:"},
+      {"\n[" + kKey + "]\nlihun=dword:1\n",
+       "line 4: a line that is neither a key, a value nor a comment"},
+      {"\n[" + kKey + "]\n\"a\"=dword:1\0\n"s,
+       "line 4: a NUL byte (a UTF-16 text needs its byte order mark)"},
   };
   for (const Case& c : cases) {
     try {
       HiveDocument::Parse(kHeader + "\n" + c.body, "/var/lib/kelmora/HKLM.reg");
       ADD_FAILURE() << "parsed: " << c.body;
     } catch (const RegistryError& error) {
-      EXPECT_EQ(error.what(), "Cannot read the registry hive /var/lib/kelmora/HKLM.reg, " + c.message);
+      EXPECT_EQ(error.what(),
+                "Cannot read the registry hive /var/lib/kelmora/HKLM.reg, " + c.message);
     }
   }
 }
@@ -77,10 +88,12 @@ TEST(HiveDocument, ANewKeyIsWrittenAsAnExportWouldShowIt) {
   HiveDocument document;
   document.SetValue(kKey, HiveValue{"lihun", RegistryValueType::Dword, {0x32, 0, 0, 0}});
   document.SetValue(kKey, HiveValue{"renge", RegistryValueType::Dword, {0x64, 0, 0, 0}});
-  EXPECT_EQ(document.Serialize(),
-            kHeader +
-                "\n\n[HKEY_LOCAL_MACHINE\\Software]\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft]\n\n"
-                "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\n\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n");
+  EXPECT_EQ(
+      document.Serialize(),
+      kHeader +
+          "\n\n[HKEY_LOCAL_MACHINE\\Software]\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft]\n\n"
+          "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\n\"lihun\"=dword:00000032\n\"renge\"="
+          "dword:00000064\n");
 }
 
 TEST(HiveDocument, EveryKindOfValueWritesAndReadsBackTheSame) {
@@ -110,8 +123,10 @@ TEST(HiveDocument, EveryKindOfValueWritesAndReadsBackTheSame) {
 }
 
 TEST(HiveDocument, AValueSetInAKeyKnownOnlyAsAParentGetsItsOwnSection) {
-  HiveDocument document = HiveDocument::Parse(kHeader + "\n\n[" + kKey + "]\n\"x\"=dword:1\n", "hive");
-  document.SetValue("HKEY_LOCAL_MACHINE\\Software", HiveValue{"v", RegistryValueType::Dword, {5, 0, 0, 0}});
+  HiveDocument document =
+      HiveDocument::Parse(kHeader + "\n\n[" + kKey + "]\n\"x\"=dword:1\n", "hive");
+  document.SetValue("HKEY_LOCAL_MACHINE\\Software",
+                    HiveValue{"v", RegistryValueType::Dword, {5, 0, 0, 0}});
   const HiveDocument reread = HiveDocument::Parse(document.Serialize(), "hive");
   EXPECT_EQ(reread.Values(kKey).size(), 1u);
   ASSERT_NE(reread.FindValue("HKEY_LOCAL_MACHINE\\Software", "v"), nullptr);

@@ -28,7 +28,8 @@ using testing::TempHive;
 const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
 
 std::vector<std::string> Tool(const TempHive& hive, std::vector<std::string> command) {
-  std::vector<std::string> line = {KELMORA_HIVE_TOOL, hive.MachineHive().string(), hive.UserDirectory().string()};
+  std::vector<std::string> line = {KELMORA_HIVE_TOOL, hive.MachineHive().string(),
+                                   hive.UserDirectory().string()};
   line.insert(line.end(), command.begin(), command.end());
   return line;
 }
@@ -37,7 +38,8 @@ std::int32_t Dword(const HiveDocument& document, const std::string& name) {
   const HiveValue* value = document.FindValue(kKey, name);
   if (value == nullptr || value->Type != RegistryValueType::Dword) return INT32_MIN;
   std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < value->Data.size(); ++i) bits |= std::uint32_t{value->Data[i]} << (8 * i);
+  for (std::size_t i = 0; i < value->Data.size(); ++i)
+    bits |= std::uint32_t{value->Data[i]} << (8 * i);
   return static_cast<std::int32_t>(bits);
 }
 
@@ -72,7 +74,8 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
       }
       ::_exit(1);
     }
-    for (int poll = 0; poll < 50000 && TempHive::Read(hive.MachineHive()) == before; ++poll) SleepMicroseconds(200);
+    for (int poll = 0; poll < 50000 && TempHive::Read(hive.MachineHive()) == before; ++poll)
+      SleepMicroseconds(200);
     SleepMicroseconds(delay(random));
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -115,7 +118,8 @@ TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
       << stored.Divorce << " " << stored.Personality;
   const HiveDocument document = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "hive");
   for (const std::string prefix : {"a", "b"}) {
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(Dword(document, prefix + std::to_string(i)), i) << prefix << i;
+    for (int i = 0; i < 30; ++i)
+      EXPECT_EQ(Dword(document, prefix + std::to_string(i)), i) << prefix << i;
   }
 }
 
@@ -166,11 +170,14 @@ TEST(HiveFaults, AHiveThatDoesNotParseIsReportedAndNeverRewritten) {
     TempHive hive;
     TempHive::Write(hive.MachineHive(), c.text);
     HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
-    const std::string expected = "Cannot read the registry hive " + hive.MachineHive().string() + ", " + c.message;
+    const std::string expected =
+        "Cannot read the registry hive " + hive.MachineHive().string() + ", " + c.message;
     for (const auto& operation : std::vector<std::function<void()>>{
              [&] { EnsureBaseAmounts(registry); },
              [&] { ReadBaseAmounts(registry); },
-             [&] { WriteBaseAmounts(registry, {80, 400}); },
+             [&] {
+               WriteBaseAmounts(registry, {80, 400});
+             },
          }) {
       try {
         operation();

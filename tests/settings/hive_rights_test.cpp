@@ -32,7 +32,8 @@ class HiveRights : public ::testing::Test {
   void SetUp() override {
     if (::geteuid() == 0) {
       if (::access("/usr/bin/setpriv", X_OK) != 0) {
-        GTEST_SKIP() << "running as root without setpriv: no unprivileged user can be had to check denied writes";
+        GTEST_SKIP() << "running as root without setpriv: no unprivileged user can be had to check "
+                        "denied writes";
       }
       prefix_ = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     }
@@ -51,7 +52,9 @@ class HiveRights : public ::testing::Test {
     }
   }
   // Takes write permission away from everyone but root.
-  static void Protect(const fs::path& path, mode_t mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0); }
+  static void Protect(const fs::path& path, mode_t mode) {
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+  }
 
   ToolRun AsUser(const std::vector<std::string>& command) {
     std::vector<std::string> line = prefix_;
@@ -67,7 +70,8 @@ class HiveRights : public ::testing::Test {
   fs::path tool_;
 };
 
-const std::string kMachineHive = BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n\"note\"=\"court\"\n");
+const std::string kMachineHive =
+    BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n\"note\"=\"court\"\n");
 
 TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
   TempHive::Write(hive_.MachineHive(), kMachineHive);
@@ -92,7 +96,8 @@ TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 
   // A later change of the machine hive is not seen by this user any more.
-  TempHive::Write(hive_.MachineHive(), BaseAmountHive("\"lihun\"=dword:000000c8\n\"renge\"=dword:000001f4\n"));
+  TempHive::Write(hive_.MachineHive(),
+                  BaseAmountHive("\"lihun\"=dword:000000c8\n\"renge\"=dword:000001f4\n"));
   EXPECT_EQ(AsUser({"ensure"}).output, "离婚80元 人格权400元");
   HiveRegistry otherUser(hive_.MachineHive(), hive_.Root() / "other");
   EXPECT_EQ(EnsureBaseAmounts(otherUser), "离婚200元 人格权500元");
@@ -120,13 +125,16 @@ TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChange
     Protect(hive_.MachineHive().parent_path(), 0755);
     Protect(hive_.UserDirectory().parent_path(), 0755);
 
-    EXPECT_EQ(AsUser({"ensure"}).output, "error: Failed to create key \\Software\\Microsoft\\jishu") << c.name;
+    EXPECT_EQ(AsUser({"ensure"}).output, "error: Failed to create key \\Software\\Microsoft\\jishu")
+        << c.name;
     EXPECT_EQ(AsUser({"read"}).output, "error: Failed to get data for 'lihun'") << c.name;
-    EXPECT_EQ(AsUser({"write", "80", "400"}).output, "error: Failed to set data for 'lihun'") << c.name;
+    EXPECT_EQ(AsUser({"write", "80", "400"}).output, "error: Failed to set data for 'lihun'")
+        << c.name;
 
     EXPECT_EQ(TempHive::Read(hive_.MachineHive()), kMachineHive) << c.name;
     EXPECT_FALSE(fs::exists(hive_.UserDirectory())) << c.name;
-    EXPECT_EQ(fs::directory_iterator(hive_.MachineHive().parent_path())->path(), hive_.MachineHive())
+    EXPECT_EQ(fs::directory_iterator(hive_.MachineHive().parent_path())->path(),
+              hive_.MachineHive())
         << c.name << ": nothing but the hive in its directory";
   }
 }

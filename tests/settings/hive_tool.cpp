@@ -24,11 +24,14 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]\n", stderr);
+  std::fputs("usage: hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]\n",
+             stderr);
   return 64;
 }
 
-std::int32_t Number(const char* text) { return static_cast<std::int32_t>(std::strtol(text, nullptr, 10)); }
+std::int32_t Number(const char* text) {
+  return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
+}
 
 int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, char** argv) {
   using namespace kelmora;
@@ -40,7 +43,8 @@ int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, c
   } else if (command == "write" && argc == 2) {
     WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
   } else if (command == "write-many" && argc == 3) {
-    for (std::int32_t i = 0; i < Number(argv[2]); ++i) WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
+    for (std::int32_t i = 0; i < Number(argv[2]); ++i)
+      WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
   } else if (command == "write-values" && argc == 2) {
     for (std::int32_t i = 0; i < Number(argv[1]); ++i) {
       RegistrySession session(registry);

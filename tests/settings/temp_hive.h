@@ -26,7 +26,8 @@ class TempHive {
   TempHive& operator=(const TempHive&) = delete;
   ~TempHive() {
     std::error_code ignored;
-    std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(root_, ignored);
   }
 
@@ -50,7 +51,9 @@ class TempHive {
 
 // A hive holding only the base amount key with the given value lines.
 inline std::string BaseAmountHive(const std::string& valueLines) {
-  return "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\n" + valueLines;
+  return "Windows Registry Editor Version "
+         "5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\n" +
+         valueLines;
 }
 
 }  // namespace kelmora::testing

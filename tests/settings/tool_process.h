@@ -44,7 +44,8 @@ inline ToolRun RunProgram(const std::vector<std::string>& command) {
   if (pid < 0) return run;
   char buffer[4096];
   ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<std::size_t>(got));
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+    run.output.append(buffer, static_cast<std::size_t>(got));
   ::close(fd);
   int status = 0;
   ::waitpid(pid, &status, 0);

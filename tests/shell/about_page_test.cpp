@@ -1,5 +1,6 @@
 // The tab "关于作者": the panel with the picture, the lines, the logo and the
 // text about the Kelmora project.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -7,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
-#include <gtest/gtest.h>
 
 #include "shell/about_page.h"
 
@@ -32,14 +32,13 @@ TEST_P(AboutPagePlacementTest, ChildStandsInItsDesignedPlace) {
   EXPECT_EQ(widget->geometry(), GetParam().geometry);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, AboutPagePlacementTest,
-    ::testing::Values(Placement{"Image1", "Panel4", QRect(39, 55, 94, 130)},
-                      Placement{"Shape1", "Panel4", QRect(155, 24, 1, 217)},
-                      Placement{"Shape2", "Panel4", QRect(119, 32, 296, 1)},
-                      Placement{"Panel6", "Panel4", QRect(173, 199, 220, 74)},
-                      Placement{"Image2", "Panel6", QRect(0, 0, 214, 65)},
-                      Placement{"Memo1", "Panel4", QRect(173, 39, 248, 162)}));
+INSTANTIATE_TEST_SUITE_P(Layout, AboutPagePlacementTest,
+                         ::testing::Values(Placement{"Image1", "Panel4", QRect(39, 55, 94, 130)},
+                                           Placement{"Shape1", "Panel4", QRect(155, 24, 1, 217)},
+                                           Placement{"Shape2", "Panel4", QRect(119, 32, 296, 1)},
+                                           Placement{"Panel6", "Panel4", QRect(173, 199, 220, 74)},
+                                           Placement{"Image2", "Panel6", QRect(0, 0, 214, 65)},
+                                           Placement{"Memo1", "Panel4", QRect(173, 39, 248, 162)}));
 
 TEST(AboutPageTest, PictureIsStretchedAndLogoDrawnAtNaturalSizeFromTheCorner) {
   AboutPage page(nullptr);

@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "settings/base_amount_store.h"
 #include "tests/support/recording_message_boxes.h"
@@ -93,7 +93,8 @@ TEST_F(BaseAmountDialogTest, OpensFilledFromTheStoreWithFocusInThePersonalityEdi
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &dialog->DivorceEdit());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &dialog->PersonalityEdit()) << "the buttons take no focus";
+    EXPECT_EQ(QApplication::focusWidget(), &dialog->PersonalityEdit())
+        << "the buttons take no focus";
   });
   EXPECT_TRUE(opened);
   EXPECT_FALSE(dialog->isVisible());

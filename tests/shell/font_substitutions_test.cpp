@@ -2,10 +2,10 @@
 // same style.
 #include "shell/font_substitutions.h"
 
+#include <gtest/gtest.h>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <gtest/gtest.h>
 
 namespace kelmora {
 namespace {

@@ -1,4 +1,5 @@
 // The tab "新办法": the text of the Measures, read-only and wrapping.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -6,7 +7,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <gtest/gtest.h>
 
 #include "shell/app_resources.h"
 #include "shell/law_text_page.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "settings/base_amount_dialog.h"
 #include "tests/support/recording_message_boxes.h"
@@ -119,7 +119,8 @@ TEST_F(MainWindowTest, HeaderAndStatusBarHoldTheirTexts) {
   const QLabel& yellow = Child<QLabel>("Label16");
   EXPECT_EQ(yellow.geometry().topLeft() - red.geometry().topLeft(), QPoint(1, 0));
   const QObjectList& header = Child("Panel3").children();
-  EXPECT_GT(header.indexOf(const_cast<QLabel*>(&red)), header.indexOf(const_cast<QLabel*>(&yellow)));
+  EXPECT_GT(header.indexOf(const_cast<QLabel*>(&red)),
+            header.indexOf(const_cast<QLabel*>(&yellow)));
 }
 
 TEST_F(MainWindowTest, FontsAndColoursAreAsDesigned) {
@@ -131,15 +132,14 @@ TEST_F(MainWindowTest, FontsAndColoursAreAsDesigned) {
     const char* family;  // the installed family the layout's family resolves to
   };
   const Expected table[] = {
-      {"Form1", 11, false, "AR PL UMing CN"},        {"Panel3", 12, false, "AR PL UMing CN"},
-      {"Label15", 21, true, "AR PL UKai CN"},        {"Label16", 21, true, "AR PL UKai CN"},
-      {"Label17", 13, false, "AR PL UMing CN"},      {"Label23", 12, false, "AR PL UMing CN"},
-      {"Edit6", 13, false, "AR PL UMing CN"},        {"PageControl1", 15, true, "AR PL UMing CN"},
-      {"TabSheet1", 16, false, "AR PL UMing CN"},    {"StatusBar1", 11, false, "AR PL UMing CN"},
+      {"Form1", 11, false, "AR PL UMing CN"},     {"Panel3", 12, false, "AR PL UMing CN"},
+      {"Label15", 21, true, "AR PL UKai CN"},     {"Label16", 21, true, "AR PL UKai CN"},
+      {"Label17", 13, false, "AR PL UMing CN"},   {"Label23", 12, false, "AR PL UMing CN"},
+      {"Edit6", 13, false, "AR PL UMing CN"},     {"PageControl1", 15, true, "AR PL UMing CN"},
+      {"TabSheet1", 16, false, "AR PL UMing CN"}, {"StatusBar1", 11, false, "AR PL UMing CN"},
   };
   for (const Expected& expected : table) {
-    const QWidget& widget =
-        expected.name == std::string("Form1") ? *window : Child(expected.name);
+    const QWidget& widget = expected.name == std::string("Form1") ? *window : Child(expected.name);
     const QFontInfo info(widget.font());
     EXPECT_EQ(info.pixelSize(), expected.pixels) << expected.name;
     EXPECT_EQ(info.bold(), expected.bold) << expected.name;
@@ -152,7 +152,8 @@ TEST_F(MainWindowTest, FontsAndColoursAreAsDesigned) {
   EXPECT_EQ(Child("Label17").palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
   EXPECT_EQ(Child("Edit6").palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
   EXPECT_EQ(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
-  EXPECT_EQ(Child("Edit6").palette().color(QPalette::Base), window->palette().color(QPalette::Button));
+  EXPECT_EQ(Child("Edit6").palette().color(QPalette::Base),
+            window->palette().color(QPalette::Button));
 }
 
 TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
@@ -211,7 +212,8 @@ TEST_F(MainWindowTest, TabbingRunsThroughThePageControlBeforeTheHeader) {
     ASSERT_GE(visited.size(), 2) << sheet;
     EXPECT_EQ(visited.back(), &Child("Edit6")) << sheet << ": the header comes last";
     for (QWidget* widget : visited.mid(0, visited.size() - 1)) {
-      EXPECT_TRUE(Child(sheet).isAncestorOf(widget)) << sheet << " " << widget->objectName().toStdString();
+      EXPECT_TRUE(Child(sheet).isAncestorOf(widget))
+          << sheet << " " << widget->objectName().toStdString();
     }
     if (sheet == std::string("TabSheet1")) {
       EXPECT_EQ(visited.first()->objectName(), QStringLiteral("edtBd"));
@@ -227,7 +229,9 @@ struct ActivationCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ActivationCase& activationCase, std::ostream* out) { *out << activationCase.what; }
+void PrintTo(const ActivationCase& activationCase, std::ostream* out) {
+  *out << activationCase.what;
+}
 
 class FirstActivationTest : public MainWindowTest,
                             public ::testing::WithParamInterface<ActivationCase> {};
@@ -255,14 +259,22 @@ INSTANTIATE_TEST_SUITE_P(
     Hives, FirstActivationTest,
     ::testing::Values(
         ActivationCase{"FirstRun", [](TemporaryHive&) {}, "离婚50元 人格侵权100元", {}},
-        ActivationCase{"Stored", [](TemporaryHive& h) { h.WriteAmounts(120, 300); },
-                       "离婚120元 人格权300元", {}},
-        ActivationCase{"OutOfRange", [](TemporaryHive& h) { h.WriteAmounts(-5, 1000); },
-                       "离婚-5元 人格权1000元", {}},
-        ActivationCase{"StringValue",
-                       [](TemporaryHive& h) { h.WriteKey("\"lihun\"=dword:00000032\r\n\"renge\"=\"100\""); },
-                       "离婚案件、人格权案", {"Invalid data type for 'renge'"}},
-        ActivationCase{"NoWayToCreate", [](TemporaryHive& h) { h.Block(); }, "离婚案件、人格权案",
+        ActivationCase{"Stored",
+                       [](TemporaryHive& h) { h.WriteAmounts(120, 300); },
+                       "离婚120元 人格权300元",
+                       {}},
+        ActivationCase{"OutOfRange",
+                       [](TemporaryHive& h) { h.WriteAmounts(-5, 1000); },
+                       "离婚-5元 人格权1000元",
+                       {}},
+        ActivationCase{
+            "StringValue",
+            [](TemporaryHive& h) { h.WriteKey("\"lihun\"=dword:00000032\r\n\"renge\"=\"100\""); },
+            "离婚案件、人格权案",
+            {"Invalid data type for 'renge'"}},
+        ActivationCase{"NoWayToCreate",
+                       [](TemporaryHive& h) { h.Block(); },
+                       "离婚案件、人格权案",
                        {"Failed to create key \\Software\\Microsoft\\jishu."}}),
     [](const ::testing::TestParamInfo<ActivationCase>& info) { return info.param.what; });
 

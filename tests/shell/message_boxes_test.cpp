@@ -4,13 +4,13 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace kelmora {
 namespace {
@@ -24,9 +24,9 @@ TEST(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
       {"Failed to create key \\Software\\Microsoft\\jishu",
        "Failed to create key \\Software\\Microsoft\\jishu."},
       {"Disk full.", "Disk full."},
-      {"Count 7", "Count 7."},   // digits sort after "."
-      {"Stop!", "Stop!"},        // "!" sorts before it
-      {"Path /", "Path /."},     // "/" right after it
+      {"Count 7", "Count 7."},  // digits sort after "."
+      {"Stop!", "Stop!"},       // "!" sorts before it
+      {"Path /", "Path /."},    // "/" right after it
       {"Comma,", "Comma,"},
       {QStringLiteral("出错"), QStringLiteral("出错.")},
       {"", ""},
@@ -37,7 +37,8 @@ TEST(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
 }
 
 // Runs `inspect` on the modal box that `show` opens, then presses its OK.
-void WithOpenBox(const std::function<void()>& show, const std::function<void(QMessageBox&)>& inspect) {
+void WithOpenBox(const std::function<void()>& show,
+                 const std::function<void(QMessageBox&)>& inspect) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -52,13 +53,14 @@ void WithOpenBox(const std::function<void()>& show, const std::function<void(QMe
 
 TEST(ModalMessageBoxesTest, TheErrorBoxHasTheErrorIconTheTitleAndOneButton) {
   ModalMessageBoxes boxes;
-  WithOpenBox([&] { boxes.ShowError(QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu")); },
-              [](QMessageBox& box) {
-                EXPECT_EQ(box.icon(), QMessageBox::Critical);
-                EXPECT_EQ(box.windowTitle(), QStringLiteral("Kelmora"));
-                EXPECT_EQ(box.text(), QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu."));
-                EXPECT_EQ(box.buttons().size(), 1);
-              });
+  WithOpenBox(
+      [&] { boxes.ShowError(QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu")); },
+      [](QMessageBox& box) {
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Kelmora"));
+        EXPECT_EQ(box.text(), QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu."));
+        EXPECT_EQ(box.buttons().size(), 1);
+      });
 }
 
 TEST(ModalMessageBoxesTest, TheMessageBoxHasNoIconAndIsCentredOnTheScreen) {
@@ -70,7 +72,8 @@ TEST(ModalMessageBoxesTest, TheMessageBoxHasNoIconAndIsCentredOnTheScreen) {
                 EXPECT_EQ(box.windowTitle(), QStringLiteral("Kelmora"));
                 EXPECT_EQ(box.text(), text);
                 EXPECT_EQ(box.buttons().size(), 1);
-                const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+                const QPoint screenCentre =
+                    QGuiApplication::primaryScreen()->availableGeometry().center();
                 const QPoint offset = box.frameGeometry().center() - screenCentre;
                 EXPECT_LE(offset.manhattanLength(), 2);
               });

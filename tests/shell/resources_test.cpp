@@ -1,11 +1,11 @@
 // The files built into the program: the layout of the Measures' text, the two
 // pictures of the about page and the application icon.
+#include <gtest/gtest.h>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "shell/app_resources.h"
 
@@ -73,9 +73,9 @@ TEST(MeasuresTextTest, OpensWithTheHeaderTitleAndPromulgation) {
   EXPECT_EQ((lines[10].mid(2) + lines[11].mid(2)).toStdString(),
             "《诉讼费用交纳办法》已经2006年12月8日国务院第159次常务会议通过，"
             "现予公布，自2007年4月1日起施行。");
-  const QStringList signature = {QString(), QStringLiteral("总理\u3000温家宝"),
-                                 QStringLiteral("二○○六年十二月十九日"), QString(),
-                                 QStringLiteral("诉讼费用交纳办法"), QString()};
+  const QStringList signature = {
+      QString(), QStringLiteral("总理\u3000温家宝"), QStringLiteral("二○○六年十二月十九日"),
+      QString(), QStringLiteral("诉讼费用交纳办法"), QString()};
   for (int i = 0; i < signature.size(); ++i) {
     EXPECT_EQ(lines[12 + i].toStdString(), signature[i].toStdString()) << "line " << 13 + i;
   }
@@ -142,8 +142,7 @@ TEST(MeasuresTextTest, ChaptersStandAtTheirLinesAndHoldTheirArticlesInOrder) {
 TEST(MeasuresTextTest, EndsWithArticle56) {
   const QStringList lines = MeasuresLines();
   ASSERT_EQ(lines.size(), 344);
-  EXPECT_EQ(lines.last().toStdString(),
-            "\u3000\u3000第五十六条\u3000本办法自2007年4月1日起施行。");
+  EXPECT_EQ(lines.last().toStdString(), "\u3000\u3000第五十六条\u3000本办法自2007年4月1日起施行。");
 }
 
 struct Picture {

@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "settings/registry.h"
 #include "shell/main_window.h"
@@ -58,7 +58,8 @@ TEST(StartUpTest, ShowsBothFormsAndEndsWhenTheMainWindowCloses) {
 
 TEST(StartUpTest, AnEscapingErrorGoesToTheErrorBoxAndTheExitCodeIsZero) {
   RecordingMessageBoxes boxes;
-  const int code = RunStartUp(boxes, [] { throw RegistryError("Failed to create key \\Software\\Microsoft\\jishu"); });
+  const int code = RunStartUp(
+      boxes, [] { throw RegistryError("Failed to create key \\Software\\Microsoft\\jishu"); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(boxes.errors, QStringList({"Failed to create key \\Software\\Microsoft\\jishu."}));
 

@@ -1,9 +1,9 @@
 // main() of the widget tests: a QApplication on the offscreen platform (unless
 // another one is asked for) with the program's title and font substitutions,
 // then GoogleTest.
-#include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "shell/font_substitutions.h"
 

@@ -5,14 +5,14 @@
 // so that nothing can be read, created or written any more.
 #pragma once
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "settings/hive_registry.h"
 
