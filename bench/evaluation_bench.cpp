@@ -17,10 +17,10 @@
 #include <functional>
 #include <vector>
 
-#include "pages/application_fee_page.h"
-#include "pages/case_fee_page.h"
-#include "pages/message_boxes.h"
-#include "settings/hive_registry.h"
+#include "qt/application_fee_view.h"
+#include "qt/case_fee_view.h"
+#include "qt/message_boxes.h"
+#include "store/hive_registry.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 
 #include "bench/window_shown_probe.h"
-#include "pages/message_boxes.h"
-#include "settings/base_amount_dialog.h"
-#include "settings/hive_registry.h"
-#include "shell/app_resources.h"
-#include "shell/main_window.h"
-#include "shell/startup.h"
-#include "shell/version_info.h"
+#include "qt/message_boxes.h"
+#include "qt/base_amount_dialog_view.h"
+#include "store/hive_registry.h"
+#include "qt/app_resources.h"
+#include "qt/main_window.h"
+#include "qt/startup.h"
+#include "version_info.h"
 
 int main(int argc, char** argv) {
   const long long processStart = kelmora::bench::ProcessStartFromArguments(argc, argv);

@@ -1,36 +1,13 @@
-# Where the program's desktop files go, the Windows version resource, and the
-# Debian package (cpack in the build directory makes kelmora_<version>_<arch>.deb).
+# Where the program, its desktop files and icons go, and the Debian package
+# (cpack in the build directory makes kelmora_<version>_<arch>.deb).
 include(GNUInstallDirs)
 
-set(KELMORA_APP_ID local.kelmora.Kelmora)
 set(kelmora_resources ${PROJECT_SOURCE_DIR}/resources)
 set(kelmora_icon_sizes 16 24 32 48 64 128 256)
 
-# The version stands by hand in a few files that CMake does not generate; a
-# release that bumps the project version must bump them too.
-foreach(file shell/version_info.h
-             resources/${KELMORA_APP_ID}.desktop
-             resources/${KELMORA_APP_ID}.metainfo.xml)
-  file(READ ${PROJECT_SOURCE_DIR}/${file} content)
-  string(FIND "${content}" "\"${PROJECT_VERSION}\"" quoted)
-  string(FIND "${content}" "=${PROJECT_VERSION}" assigned)
-  if(quoted EQUAL -1 AND assigned EQUAL -1)
-    message(FATAL_ERROR "${file} does not carry the version ${PROJECT_VERSION}")
-  endif()
-endforeach()
-
-if(WIN32)
-  if(TARGET kelmora)
-    set(KELMORA_ICO ${kelmora_resources}/kelmora.ico)
-    configure_file(${kelmora_resources}/kelmora.rc.in ${PROJECT_BINARY_DIR}/kelmora.rc @ONLY)
-    target_sources(kelmora PRIVATE ${PROJECT_BINARY_DIR}/kelmora.rc)
-  endif()
-  return()
-endif()
-
-install(FILES ${kelmora_resources}/${KELMORA_APP_ID}.desktop
+install(FILES ${KELMORA_GENERATED_DIR}/${KELMORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${kelmora_resources}/${KELMORA_APP_ID}.metainfo.xml
+install(FILES ${KELMORA_GENERATED_DIR}/${KELMORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS kelmora_icon_sizes)
   install(FILES ${kelmora_resources}/icons/kelmora-${size}.png

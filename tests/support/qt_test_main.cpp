@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "shell/font_substitutions.h"
+#include "qt/font_substitutions.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

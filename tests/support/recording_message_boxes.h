@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "pages/message_boxes.h"
+#include "qt/message_boxes.h"
 
 namespace kelmora::testing {
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
-#include "settings/hive_registry.h"
+#include "store/hive_registry.h"
 
 namespace kelmora::testing {
 

@@ -1,0 +1,14 @@
+#include "qt/locale_decimal_separator.h"
+
+#include <QLocale>
+
+#include "core/decimal_separator.h"
+
+namespace kelmora {
+
+std::string LocaleDecimalSeparator() {
+  const std::string symbol = QLocale().decimalPoint().toStdString();
+  return std::string(DecimalSeparatorCharacter(symbol));
+}
+
+}  // namespace kelmora

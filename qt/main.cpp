@@ -1,0 +1,21 @@
+// Kelmora: litigation fees and the hearing date after service by public notice.
+#include <QApplication>
+
+#include "qt/message_boxes.h"
+#include "store/hive_registry.h"
+#include "qt/app_resources.h"
+#include "qt/startup.h"
+#include "version_info.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationVersion(QString::fromUtf8(kelmora::kFileVersion));
+  QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));
+  QApplication::setWindowIcon(kelmora::ApplicationIcon());
+  kelmora::ModalMessageBoxes boxes;
+  return kelmora::RunStartUp(boxes, [&boxes] {
+    kelmora::PrepareApplication();
+    kelmora::HiveRegistry registry = kelmora::HiveRegistry::ForThisUser();
+    kelmora::RunMainWindow(registry, boxes);
+  });
+}

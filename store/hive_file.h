@@ -1,0 +1,69 @@
+// One hive file on disk: reading it, telling whether this process may write
+// it, the advisory lock that serialises its writers, and the atomic, durable
+// replacement of its content.
+//
+// Beside the hive live two helper files: <hive>.lock, locked with flock(2) by
+// whoever is about to change the hive, and <hive>.new, the next content, which
+// is written in full, flushed to disk and then renamed over the hive (the
+// directory is flushed after the rename). A crash at any moment leaves the old
+// hive or the new one, never a torn or empty file; a stale <hive>.new is
+// simply overwritten by the next writer.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "store/hive_document.h"
+
+namespace kelmora {
+
+class HiveFile {
+ public:
+  // directoryMode: for the directories created on the way to the hive;
+  // fileMode: for a hive that does not exist yet (a rewrite keeps the mode).
+  HiveFile(std::filesystem::path path, mode_t directoryMode, mode_t fileMode);
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  enum class State { Absent, Unreadable, Present };
+  // Reads and parses the hive; a hive that does not parse raises a
+  // RegistryError naming the file and the line.
+  State Load(HiveDocument& document) const;
+
+  // Whether this process may read and replace the hive (creating its
+  // directory where it is missing), by the file system's own permission
+  // check for this process's user.
+  bool MayWrite() const;
+
+  // Holds the hive's advisory lock until destroyed.
+  class Lock {
+   public:
+    explicit Lock(int fd) : fd_(fd) {}
+    Lock(Lock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Lock& operator=(Lock&&) = delete;
+    Lock(const Lock&) = delete;
+    ~Lock();
+
+   private:
+    int fd_;
+  };
+  // Creates the hive's directory if needed and waits for the lock; nothing
+  // when that fails.
+  std::optional<Lock> LockForWriting() const;
+
+  // Replaces the hive with the document; the caller holds the lock. False,
+  // with the old hive untouched, when anything on the way fails.
+  bool Commit(const HiveDocument& document) const;
+
+ private:
+  bool MakeDirectories() const;
+
+  std::filesystem::path path_;
+  mode_t directoryMode_;
+  mode_t fileMode_;
+};
+
+}  // namespace kelmora

@@ -1,0 +1,53 @@
+// The Linux backend of the registry layer: a hive file in the text format of
+// Windows registry exports (hive_document.h) standing for HKEY_LOCAL_MACHINE.
+//
+// As a legacy program under a standard Windows account sees it: where this
+// user may write the machine-wide hive, keys are read and written there.
+// Where they may not, a write goes to this user's own copy of the key in
+// <userDirectory>/HKLM.reg (the key's values copied from the machine hive
+// first), and once such a copy exists, this user reads and writes that copy
+// instead of the machine's key. A key counts as openable for reading and
+// writing only where one of the two hives can take this user's writes.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "store/hive_file.h"
+#include "store/registry.h"
+
+namespace kelmora {
+
+class HiveRegistry final : public Registry {
+ public:
+  // machineHive: the machine-wide hive; userDirectory: where a user who may not
+  // write it keeps a per-user copy of the key.
+  HiveRegistry(std::filesystem::path machineHive, std::filesystem::path userDirectory);
+
+  // The hive fixed at build time and $XDG_CONFIG_HOME/kelmora (~/.config/kelmora).
+  static HiveRegistry ForThisUser();
+
+  const std::filesystem::path& MachineHive() const { return machine_.Path(); }
+  const std::filesystem::path& UserHive() const { return user_.Path(); }
+
+  std::unique_ptr<RegistryKey> OpenKey(std::string_view path) override;
+  std::unique_ptr<RegistryKey> OpenOrCreateKey(std::string_view path) override;
+  bool CreateKey(std::string_view path) override;
+
+ private:
+  class Key;
+
+  // The hive that takes this user's writes to the key, if any may.
+  const HiveFile* WriteTarget(const std::string& keyPath) const;
+  // The hive whose copy of the key this user reads, if either has the key.
+  const HiveFile* ReadSource(const std::string& keyPath, HiveDocument& document) const;
+  // Opens (and, when allowed, creates) the key; null when that fails.
+  std::unique_ptr<RegistryKey> Open(std::string_view path, bool create);
+
+  HiveFile machine_;
+  HiveFile user_;
+};
+
+}  // namespace kelmora

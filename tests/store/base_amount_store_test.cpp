@@ -1,0 +1,224 @@
+#include "store/base_amount_store.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/hive_document.h"
+#include "store/hive_registry.h"
+#include "store/registry.h"
+#include "tests/store/temp_hive.h"
+
+namespace kelmora {
+namespace {
+
+using testing::BaseAmountHive;
+using testing::TempHive;
+
+const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
+
+std::string MessageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RegistryError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
+  TempHive hive;
+  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+
+  EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
+
+  const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "machine");
+  for (const auto& [name, number] :
+       std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
+    const HiveValue* value = stored.FindValue(kKey, name);
+    ASSERT_NE(value, nullptr) << name;
+    EXPECT_EQ(value->Type, RegistryValueType::Dword) << name;
+    EXPECT_EQ(value->Data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << name;
+  }
+  EXPECT_NE(TempHive::Read(hive.MachineHive())
+                .find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(hive.UserHive()));
+
+  HiveRegistry nextRun(hive.MachineHive(), hive.UserDirectory());
+  EXPECT_EQ(EnsureBaseAmounts(nextRun), "离婚50元 人格权100元");
+}
+
+TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {
+  struct Case {
+    std::string lines;
+    BaseAmounts expected;
+    std::string caption;
+  };
+  const std::vector<Case> cases = {
+      {"\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n", {120, 300}, "离婚120元 人格权300元"},
+      {"\"lihun\"=dword:000003e8\n\"renge\"=dword:fffffffb\n", {1000, -5}, "离婚1000元 人格权-5元"},
+      {"\"LIHUN\"=DWORD:0\r\n\"renge\"=hex(4):00,00,00,80\r\n",
+       {0, INT32_MIN},
+       "离婚0元 人格权-2147483648元"},
+  };
+  for (const Case& c : cases) {
+    TempHive hive;
+    TempHive::Write(hive.MachineHive(), BaseAmountHive(c.lines));
+    HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+    EXPECT_EQ(EnsureBaseAmounts(registry), c.caption) << c.lines;
+    const BaseAmounts read = ReadBaseAmounts(registry);
+    EXPECT_EQ(read.Divorce, c.expected.Divorce) << c.lines;
+    EXPECT_EQ(read.Personality, c.expected.Personality) << c.lines;
+  }
+}
+
+TEST(BaseAmountStore, ValuesThatAreNotFourByteDwordsFailWithTheirName) {
+  struct Case {
+    std::string lines;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"\"lihun\"=dword:00000032\n\"renge\"=\"100\"\n", "Invalid data type for 'renge'"},
+      {"\"lihun\"=dword:00000032\n", "Failed to get data for 'renge'"},
+      {"\"lihun\"=dword:00000032\n\"renge\"=hex:64,00,00,00,00\n",
+       "Failed to get data for 'renge'"},
+      {"\"lihun\"=hex:32\n\"renge\"=dword:00000064\n", "Invalid data type for 'lihun'"},
+      {"\"lihun\"=\"1000\"\n\"renge\"=dword:00000064\n", "Failed to get data for 'lihun'"},
+      {"", "Failed to get data for 'lihun'"},
+  };
+  for (const Case& c : cases) {
+    TempHive hive;
+    TempHive::Write(hive.MachineHive(), BaseAmountHive(c.lines));
+    const std::string before = TempHive::Read(hive.MachineHive());
+    HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+    EXPECT_EQ(MessageOf([&] { EnsureBaseAmounts(registry); }), c.message) << c.lines;
+    EXPECT_EQ(MessageOf([&] { ReadBaseAmounts(registry); }), c.message) << c.lines;
+    EXPECT_EQ(TempHive::Read(hive.MachineHive()), before) << "a missing value is not repaired";
+  }
+}
+
+TEST(BaseAmountStore, ReadingAMissingKeyLeavesItCreatedAndEmpty) {
+  TempHive hive;
+  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  EXPECT_EQ(MessageOf([&] { ReadBaseAmounts(registry); }), "Failed to get data for 'lihun'");
+  const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "machine");
+  EXPECT_TRUE(stored.HasKey(kKey));
+  EXPECT_TRUE(stored.Values(kKey).empty());
+  // The key now exists, so the next start reads instead of creating.
+  EXPECT_EQ(MessageOf([&] { EnsureBaseAmounts(registry); }), "Failed to get data for 'lihun'");
+}
+
+TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
+  TempHive hive;
+  const std::string before =
+      "Windows Registry Editor Version 5.00\r\n"
+      "\r\n"
+      "; kept by the court's administrator\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n"
+      "\"note\"=\"set by \\\"the office\\\"\"\r\n"
+      "\"Lihun\"=\"50\"\r\n"
+      "\"blob\"=hex:01,02,\\\r\n"
+      "  03\r\n"
+      "\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
+      "@=hex(7):61,00,00,00\r\n";
+  TempHive::Write(hive.MachineHive(), before);
+  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+
+  WriteBaseAmounts(registry, {120, 300});
+
+  const std::string after =
+      "Windows Registry Editor Version 5.00\r\n"
+      "\r\n"
+      "; kept by the court's administrator\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n"
+      "\"note\"=\"set by \\\"the office\\\"\"\r\n"
+      "\"lihun\"=dword:00000078\r\n"
+      "\"blob\"=hex:01,02,\\\r\n"
+      "  03\r\n"
+      "\"renge\"=dword:0000012c\r\n"
+      "\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
+      "@=hex(7):61,00,00,00\r\n";
+  EXPECT_EQ(TempHive::Read(hive.MachineHive()), after);
+  const BaseAmounts read = ReadBaseAmounts(registry);
+  EXPECT_EQ(read.Divorce, 120);
+  EXPECT_EQ(read.Personality, 300);
+}
+
+// A registry whose key refuses to store some values, to stop an operation
+// half way.
+class RefusingRegistry final : public Registry {
+ public:
+  std::map<std::string, std::int32_t> stored;
+  std::string refused;
+  bool keyExists = false;
+  int creations = 0;
+
+  std::unique_ptr<RegistryKey> OpenKey(std::string_view) override {
+    return keyExists ? std::make_unique<Key>(*this) : nullptr;
+  }
+  std::unique_ptr<RegistryKey> OpenOrCreateKey(std::string_view) override {
+    keyExists = true;
+    return std::make_unique<Key>(*this);
+  }
+  bool CreateKey(std::string_view) override {
+    ++creations;
+    keyExists = true;
+    return true;
+  }
+
+ private:
+  class Key final : public RegistryKey {
+   public:
+    explicit Key(RefusingRegistry& owner) : owner_(owner) {}
+    std::optional<RegistryIntegerData> ReadInteger(std::string_view name) override {
+      auto found = owner_.stored.find(std::string(name));
+      if (found == owner_.stored.end()) return std::nullopt;
+      return RegistryIntegerData{RegistryValueType::Dword, found->second};
+    }
+    bool WriteDword(std::string_view name, std::int32_t value) override {
+      if (name == owner_.refused) return false;
+      owner_.stored[std::string(name)] = value;
+      return true;
+    }
+
+   private:
+    RefusingRegistry& owner_;
+  };
+};
+
+TEST(BaseAmountStore, AFailedSecondWriteKeepsTheFirst) {
+  RefusingRegistry registry;
+  registry.refused = "renge";
+  EXPECT_EQ(MessageOf([&] { EnsureBaseAmounts(registry); }), "Failed to set data for 'renge'");
+  EXPECT_EQ(registry.creations, 1);
+  EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 50}}));
+
+  EXPECT_EQ(MessageOf([&] {
+              WriteBaseAmounts(registry, {120, 300});
+            }),
+            "Failed to set data for 'renge'");
+  EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}}));
+
+  registry.refused = "lihun";
+  EXPECT_EQ(MessageOf([&] {
+              WriteBaseAmounts(registry, {80, 400});
+            }),
+            "Failed to set data for 'lihun'");
+  EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}}))
+      << "renge is not tried";
+}
+
+TEST(BaseAmountStore, CaptionJoinsTheTextsAsGiven) {
+  EXPECT_EQ(BaseButtonCaption("50", "100"), "离婚50元 人格权100元");
+  EXPECT_EQ(BaseButtonCaption(" 80", "100"), "离婚 80元 人格权100元");
+  EXPECT_EQ(BaseButtonCaption("", ""), "离婚元 人格权元");
+}
+
+}  // namespace
+}  // namespace kelmora

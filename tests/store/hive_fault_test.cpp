@@ -1,0 +1,195 @@
+// The hive under faults: a writer killed at random moments, writers running
+// at once, and a disk that takes no more bytes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "store/base_amount_store.h"
+#include "store/hive_document.h"
+#include "store/hive_registry.h"
+#include "tests/store/temp_hive.h"
+#include "tests/store/tool_process.h"
+
+namespace kelmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BaseAmountHive;
+using testing::RunProgram;
+using testing::StartProgram;
+using testing::TempHive;
+
+const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
+
+std::vector<std::string> Tool(const TempHive& hive, std::vector<std::string> command) {
+  std::vector<std::string> line = {KELMORA_HIVE_TOOL, hive.MachineHive().string(),
+                                   hive.UserDirectory().string()};
+  line.insert(line.end(), command.begin(), command.end());
+  return line;
+}
+
+std::int32_t Dword(const HiveDocument& document, const std::string& name) {
+  const HiveValue* value = document.FindValue(kKey, name);
+  if (value == nullptr || value->Type != RegistryValueType::Dword) return INT32_MIN;
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < value->Data.size(); ++i)
+    bits |= std::uint32_t{value->Data[i]} << (8 * i);
+  return static_cast<std::int32_t>(bits);
+}
+
+void SleepMicroseconds(long microseconds) {
+  const timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
+  ::nanosleep(&pause, nullptr);
+}
+
+TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
+  TempHive hive;
+  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  WriteBaseAmounts(registry, {0, 0});
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  // Each kill comes at a random moment after the writer's first change of
+  // the hive, so that it lands inside the loop of writes however slowly the
+  // writer starts (each value written flushes the disk twice).
+  std::uniform_int_distribution<long> delay(0, 30000);
+  constexpr int kKills = 250;
+  std::int32_t last = 0;
+  std::int32_t lastPersonality = 0;
+  std::string before = TempHive::Read(hive.MachineHive());
+  for (int kill = 0; kill < kKills; ++kill) {
+    // A forked writer starts at once, where an exec'd one under the
+    // sanitizers would spend most of the test starting up.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        for (std::int32_t next = last + 1;; ++next) WriteBaseAmounts(registry, {next, next});
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    for (int poll = 0; poll < 50000 && TempHive::Read(hive.MachineHive()) == before; ++poll)
+      SleepMicroseconds(200);
+    SleepMicroseconds(delay(random));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    before = TempHive::Read(hive.MachineHive());
+
+    // lihun is written before renge: a kill between the two leaves the new
+    // lihun beside an older renge, each of them whole and none going back.
+    const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "hive");
+    const std::int32_t divorce = Dword(stored, "lihun");
+    const std::int32_t personality = Dword(stored, "renge");
+    ASSERT_TRUE(personality <= divorce && personality >= lastPersonality && divorce > last)
+        << "lihun " << divorce << ", renge " << personality << " after lihun " << last << ", renge "
+        << lastPersonality << " at kill " << kill << " (seed " << seed << ")";
+    lastPersonality = personality;
+    last = divorce;
+  }
+  EXPECT_GE(last, kKills) << "every run of the writer stored at least lihun";
+  EXPECT_EQ(ReadBaseAmounts(registry).Divorce, last);
+}
+
+TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
+  TempHive hive;
+  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
+
+  const pid_t first = StartProgram(Tool(hive, {"write-many", "111", "222", "50"}));
+  const pid_t second = StartProgram(Tool(hive, {"write-many", "333", "444", "50"}));
+  const pid_t third = StartProgram(Tool(hive, {"write-values", "a", "30"}));
+  const pid_t fourth = StartProgram(Tool(hive, {"write-values", "b", "30"}));
+  for (const pid_t pid : {first, second, third, fourth}) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  const BaseAmounts stored = ReadBaseAmounts(registry);
+  EXPECT_TRUE((stored.Divorce == 111 && stored.Personality == 222) ||
+              (stored.Divorce == 333 && stored.Personality == 444))
+      << stored.Divorce << " " << stored.Personality;
+  const HiveDocument document = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "hive");
+  for (const std::string prefix : {"a", "b"}) {
+    for (int i = 0; i < 30; ++i)
+      EXPECT_EQ(Dword(document, prefix + std::to_string(i)), i) << prefix << i;
+  }
+}
+
+TEST(HiveFaults, AFullDiskFailsWithTheMessageAndKeepsTheOldHive) {
+  struct Case {
+    std::string name;
+    std::string hive;  // empty: no hive yet
+    std::vector<std::string> command;
+    std::string output;
+  };
+  const std::string stored = BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n");
+  const std::vector<Case> cases = {
+      {"write", stored, {"write", "80", "400"}, "error: Failed to set data for 'lihun'"},
+      {"first run", "", {"ensure"}, "error: Failed to create key \\Software\\Microsoft\\jishu"},
+      {"read of a missing key", "", {"read"}, "error: Failed to get data for 'lihun'"},
+  };
+  for (const Case& c : cases) {
+    TempHive hive;
+    if (!c.hive.empty()) TempHive::Write(hive.MachineHive(), c.hive);
+    // Every write past 16 bytes fails with EFBIG, as on a full disk.
+    std::vector<std::string> command = Tool(hive, c.command);
+    command.insert(command.begin() + 1, {"--fsize-limit", "16"});
+    const auto run = RunProgram(command);
+    EXPECT_EQ(run.output, c.output) << c.name;
+    EXPECT_EQ(run.exitCode, 2) << c.name;
+    if (c.hive.empty()) {
+      EXPECT_FALSE(fs::exists(hive.MachineHive())) << c.name;
+    } else {
+      EXPECT_EQ(TempHive::Read(hive.MachineHive()), c.hive) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(fs::path(hive.MachineHive()) += ".new")) << c.name;
+  }
+}
+
+TEST(HiveFaults, AHiveThatDoesNotParseIsReportedAndNeverRewritten) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"", "line 1: the first line is not \"Windows Registry Editor Version 5.00\""},
+      {BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n").substr(0, 90),
+       "line 4: a value name without its closing quote"},
+      {BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:1234567890\n"),
+       "line 5: a dword that is not 1 to 8 hexadecimal digits"},
+  };
+  for (const Case& c : cases) {
+    TempHive hive;
+    TempHive::Write(hive.MachineHive(), c.text);
+    HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+    const std::string expected =
+        "Cannot read the registry hive " + hive.MachineHive().string() + ", " + c.message;
+    for (const auto& operation : std::vector<std::function<void()>>{
+             [&] { EnsureBaseAmounts(registry); },
+             [&] { ReadBaseAmounts(registry); },
+             [&] {
+               WriteBaseAmounts(registry, {80, 400});
+             },
+         }) {
+      try {
+        operation();
+        ADD_FAILURE() << "no error for " << c.message;
+      } catch (const RegistryError& error) {
+        EXPECT_EQ(error.what(), expected);
+      }
+    }
+    EXPECT_EQ(TempHive::Read(hive.MachineHive()), c.text);
+    EXPECT_FALSE(fs::exists(hive.UserHive()));
+  }
+}
+
+}  // namespace
+}  // namespace kelmora

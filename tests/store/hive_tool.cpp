@@ -1,0 +1,79 @@
+// A small program over the base amount store, run by the tests as a separate
+// process: as another user, under a file size limit, or twice at once.
+//
+//   hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]
+//     ensure              prints the base button caption
+//     read                prints "divorce personality"
+//     write D P           stores the pair
+//     write-many D P N    stores the pair N times
+//     write-values P N    stores REG_DWORDs P0 .. P(N-1) one store operation
+//                         each, in the base amount key
+// A registry failure prints "error: <message>" and exits with 2.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "store/base_amount_store.h"
+#include "store/hive_registry.h"
+#include "store/registry_session.h"
+
+namespace {
+
+int Usage() {
+  std::fputs("usage: hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]\n",
+             stderr);
+  return 64;
+}
+
+std::int32_t Number(const char* text) {
+  return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
+}
+
+int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, char** argv) {
+  using namespace kelmora;
+  if (command == "ensure" && argc == 0) {
+    std::printf("%s\n", EnsureBaseAmounts(registry).c_str());
+  } else if (command == "read" && argc == 0) {
+    const BaseAmounts amounts = ReadBaseAmounts(registry);
+    std::printf("%d %d\n", amounts.Divorce, amounts.Personality);
+  } else if (command == "write" && argc == 2) {
+    WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
+  } else if (command == "write-many" && argc == 3) {
+    for (std::int32_t i = 0; i < Number(argv[2]); ++i)
+      WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
+  } else if (command == "write-values" && argc == 2) {
+    for (std::int32_t i = 0; i < Number(argv[1]); ++i) {
+      RegistrySession session(registry);
+      session.OpenKey(kBaseAmountKeyPath, true);
+      session.WriteInteger(std::string(argv[0]) + std::to_string(i), i);
+    }
+  } else {
+    return Usage();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int first = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--fsize-limit") == 0) {
+    // A write past the limit then fails with EFBIG, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{std::strtoul(argv[2], nullptr, 10), std::strtoul(argv[2], nullptr, 10)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 70;
+    first = 3;
+  }
+  if (argc - first < 3) return Usage();
+  kelmora::HiveRegistry registry(argv[first], argv[first + 1]);
+  try {
+    return Run(registry, argv[first + 2], argc - first - 3, argv + first + 3);
+  } catch (const kelmora::RegistryError& error) {
+    std::printf("error: %s\n", error.what());
+    return 2;
+  }
+}
