@@ -7,7 +7,7 @@
 #include "bench/window_shown_probe.h"
 
 int main(int argc, char** argv) {
-  const long long processStart = kelmora::bench::ProcessStartFromArguments(argc, argv);
+  const long long processStart = kelmora::bench::processStartFromArguments(argc, argv);
   QApplication application(argc, argv);
   QMainWindow window;
   auto* tabs = new QTabWidget(&window);

@@ -22,7 +22,7 @@ struct Fees {
   double property, divorce, personality, execution, preservation, paymentOrder;
 };
 
-Fees SixFees(double amount) {
+Fees sixFees(double amount) {
   return {kelmora::PropertyCaseFee(amount),         kelmora::DivorceCaseFee(amount, 50),
           kelmora::PersonalityCaseFee(amount, 100), kelmora::ExecutionFee(amount),
           kelmora::PreservationFee(amount),         kelmora::PaymentOrderFee(amount)};
@@ -31,7 +31,7 @@ Fees SixFees(double amount) {
 void BM_SixFeesOfOneAmount(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
-    const Fees fees = SixFees(kAmounts[i++ % kAmounts.size()]);
+    const Fees fees = sixFees(kAmounts[i++ % kAmounts.size()]);
     benchmark::DoNotOptimize(fees);
   }
 }
@@ -42,7 +42,7 @@ template <bool chinese>
 void BM_TextsOfBothTabs(benchmark::State& state) {
   std::array<Fees, kAmounts.size()> fees{};
   for (std::size_t k = 0; k < kAmounts.size(); ++k) {
-    fees[k] = SixFees(kAmounts[k]);
+    fees[k] = sixFees(kAmounts[k]);
   }
   const auto render = [](double value) {
     return chinese ? kelmora::ChineseAmountText(value) : kelmora::DecimalAmountText(value);

@@ -10,16 +10,16 @@
 #include <QTemporaryDir>
 
 #include "bench/window_shown_probe.h"
-#include "qt/message_boxes.h"
-#include "qt/base_amount_dialog_view.h"
-#include "store/hive_registry.h"
 #include "qt/app_resources.h"
+#include "qt/base_amount_dialog_view.h"
 #include "qt/main_window.h"
+#include "qt/message_boxes.h"
 #include "qt/startup.h"
+#include "store/hive_registry.h"
 #include "version_info.h"
 
 int main(int argc, char** argv) {
-  const long long processStart = kelmora::bench::ProcessStartFromArguments(argc, argv);
+  const long long processStart = kelmora::bench::processStartFromArguments(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(QString::fromUtf8(kelmora::kFileVersion));
   QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));

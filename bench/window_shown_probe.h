@@ -20,14 +20,14 @@
 
 namespace kelmora::bench {
 
-inline long long WallClockNanoseconds() {
+inline long long wallClockNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
 // VmHWM of /proc/self/status in kB, 0 when unknown.
-inline long PeakMemoryKilobytes() {
+inline long peakMemoryKilobytes() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
@@ -51,8 +51,8 @@ class WindowShownProbe final : public QObject {
         window_.windowHandle()->isExposed()) {
       done_ = true;
       QTimer::singleShot(0, this, [this] {
-        const double ms = static_cast<double>(WallClockNanoseconds() - processStart_) / 1e6;
-        std::printf("shown_ms=%.2f peak_kb=%ld\n", ms, PeakMemoryKilobytes());
+        const double ms = static_cast<double>(wallClockNanoseconds() - processStart_) / 1e6;
+        std::printf("shown_ms=%.2f peak_kb=%ld\n", ms, peakMemoryKilobytes());
         std::fflush(stdout);
         QApplication::quit();
       });
@@ -66,8 +66,8 @@ class WindowShownProbe final : public QObject {
   bool done_ = false;
 };
 
-inline long long ProcessStartFromArguments(int argc, char** argv) {
-  return argc > 1 ? std::atoll(argv[1]) : WallClockNanoseconds();
+inline long long processStartFromArguments(int argc, char** argv) {
+  return argc > 1 ? std::atoll(argv[1]) : wallClockNanoseconds();
 }
 
 }  // namespace kelmora::bench

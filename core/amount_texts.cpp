@@ -27,7 +27,7 @@ constexpr std::string_view kTooLong = "数值过大!";
 constexpr std::string_view kNotDigits = "输入含非数字字符!";
 
 // The rendering of a value that is not a finite number.
-std::string NonFiniteText(double value) {
+std::string nonFiniteText(double value) {
   if (std::isnan(value)) {
     return "NAN";
   }
@@ -40,7 +40,7 @@ struct BinaryFraction {
   int shift = 0;
 };
 
-BinaryFraction Decompose(double fraction) {
+BinaryFraction decompose(double fraction) {
   const auto bits = std::bit_cast<std::uint64_t>(fraction);
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   BinaryFraction result;
@@ -56,7 +56,7 @@ BinaryFraction Decompose(double fraction) {
 
 // ⌊factor × fraction⌋ of the exact product, for a fraction in [0, 1) and a
 // factor up to 100 (the product of a 53-bit mantissa and 100 fits 64 bits).
-int TruncatedProduct(const BinaryFraction& fraction, std::uint64_t factor) {
+int truncatedProduct(const BinaryFraction& fraction, std::uint64_t factor) {
   if (fraction.shift >= 64) {
     return 0;
   }
@@ -110,7 +110,7 @@ std::string ChineseIntegerText(std::string_view digits) {
 
 std::string GeneralNumberText(double value, std::string_view decimalSeparator) {
   if (!std::isfinite(value)) {
-    return NonFiniteText(value);
+    return nonFiniteText(value);
   }
   if (value == 0) {
     return "0";
@@ -124,17 +124,17 @@ std::string GeneralNumberText(double value, std::string_view decimalSeparator) {
     return std::string(buffer, end);
   }
   // 18 significant digits with ties to even, then 15 with halves up.
-  DecimalDigits decimal = SignificantDigits(std::fabs(value), 18);
+  DecimalDigits decimal = significantDigits(std::fabs(value), 18);
   const bool roundUp = decimal.digits[15] >= '5';
   decimal.digits.resize(15);
-  if (roundUp && IncrementDigits(decimal.digits)) {
+  if (roundUp && incrementDigits(decimal.digits)) {
     decimal.digits.pop_back();
     ++decimal.exponent;
   }
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
     decimal.digits.pop_back();
   }
-  const std::string_view separator = DecimalSeparatorCharacter(decimalSeparator);
+  const std::string_view separator = decimalSeparatorCharacter(decimalSeparator);
   const std::string& d = decimal.digits;
   const int exponent = decimal.exponent;
   std::string text = value < 0 ? "-" : "";
@@ -169,26 +169,26 @@ std::string GeneralNumberText(double value, std::string_view decimalSeparator) {
 
 std::string DecimalAmountText(double amount, std::string_view decimalSeparator) {
   if (!std::isfinite(amount)) {
-    return NonFiniteText(amount);
+    return nonFiniteText(amount);
   }
   if (std::fabs(amount) >= 1e18) {
     return GeneralNumberText(amount, decimalSeparator);
   }
-  std::string cents = CentsDigits(std::fabs(amount));
+  std::string cents = centsDigits(std::fabs(amount));
   const bool isZero = cents.find_first_not_of('0') == std::string::npos;
   if (cents.size() < 3) {
     cents.insert(0, 3 - cents.size(), '0');
   }
   std::string text = amount < 0 && !isZero ? "-" : "";
   text.append(cents, 0, cents.size() - 2);
-  text += DecimalSeparatorCharacter(decimalSeparator);
+  text += decimalSeparatorCharacter(decimalSeparator);
   text.append(cents, cents.size() - 2, 2);
   return text;
 }
 
 std::string ChineseAmountText(double amount) {
   if (!std::isfinite(amount)) {
-    return NonFiniteText(amount);
+    return nonFiniteText(amount);
   }
   std::string text;
   // Decided before any rounding; negative zero gets no sign.
@@ -203,9 +203,9 @@ std::string ChineseAmountText(double amount) {
   const double fraction = shifted - whole;  // exact
   // Truncations of the exact products 10 × fraction and 100 × fraction;
   // products rounded to double first would turn 0.295 into 零元三角.
-  const BinaryFraction parts = Decompose(fraction);
-  const int jiao = TruncatedProduct(parts, 10);
-  const int fen = TruncatedProduct(parts, 100) - 10 * jiao;
+  const BinaryFraction parts = decompose(fraction);
+  const int jiao = truncatedProduct(parts, 10);
+  const int fen = truncatedProduct(parts, 100) - 10 * jiao;
 
   text.reserve(text.size() + 96);
   text += ChineseIntegerText(GeneralNumberText(whole));

@@ -29,7 +29,7 @@ class CodePageConverter {
 
   // The bytes one character (its UTF-8 bytes) takes in the code page, or 0
   // when the code page cannot hold it or no converter is available.
-  std::size_t Length(std::string_view character) {
+  std::size_t length(std::string_view character) {
     if (descriptor_ == kInvalid) {
       return 0;
     }
@@ -46,7 +46,7 @@ class CodePageConverter {
     return sizeof output - outLeft;
   }
 
-  bool Available() const { return descriptor_ != kInvalid; }
+  bool available() const { return descriptor_ != kInvalid; }
 
  private:
   static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
@@ -55,7 +55,7 @@ class CodePageConverter {
 
 // The length of a well-formed UTF-8 sequence starting at text[at] (shortest
 // form, no surrogates, at most U+10FFFF), or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   std::size_t length = 0;
   std::uint32_t lowest = 0;
@@ -98,19 +98,19 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
 // ASCII takes one byte; a character the code page holds takes its bytes
 // there (two); a character it cannot hold and every byte that is not part of
 // a well-formed UTF-8 character take one, as each would become "?".
-std::size_t CodePageLength(std::string_view utf8) {
+std::size_t codePageLength(std::string_view utf8) {
   thread_local CodePageConverter converter;
   std::size_t total = 0;
   std::size_t at = 0;
   while (at < utf8.size()) {
-    const std::size_t length = Utf8SequenceLength(utf8, at);
+    const std::size_t length = utf8SequenceLength(utf8, at);
     if (length <= 1) {
       total += 1;
       at += 1;
       continue;
     }
-    std::size_t bytes = converter.Length(utf8.substr(at, length));
-    if (!converter.Available()) {
+    std::size_t bytes = converter.length(utf8.substr(at, length));
+    if (!converter.available()) {
       bytes = 2;  // without a converter a non-ASCII character is taken to be Chinese
     }
     total += bytes == 0 ? 1 : bytes;

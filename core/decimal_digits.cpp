@@ -7,7 +7,7 @@
 
 namespace kelmora {
 
-DecimalDigits SignificantDigits(double magnitude, int count) {
+DecimalDigits significantDigits(double magnitude, int count) {
   // std::to_chars with a precision is exact and correctly rounded.
   std::array<char, 64> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -31,7 +31,7 @@ DecimalDigits SignificantDigits(double magnitude, int count) {
   return result;
 }
 
-bool IncrementDigits(std::string& digits) {
+bool incrementDigits(std::string& digits) {
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
     if (*it != '9') {
       ++*it;
@@ -43,11 +43,11 @@ bool IncrementDigits(std::string& digits) {
   return true;
 }
 
-std::string CentsDigitsThroughText(double magnitude) {
+std::string centsDigitsThroughText(double magnitude) {
   if (magnitude == 0) {
     return "0";
   }
-  const DecimalDigits decimal = SignificantDigits(magnitude, 18);
+  const DecimalDigits decimal = significantDigits(magnitude, 18);
   const int kept = decimal.exponent + 3;  // digits down to the cents
   if (kept < 0) {
     return "0";
@@ -61,12 +61,12 @@ std::string CentsDigitsThroughText(double magnitude) {
   }
   std::string cents = decimal.digits.substr(0, count);
   if (decimal.digits[count] >= '5') {
-    IncrementDigits(cents);
+    incrementDigits(cents);
   }
   return cents;
 }
 
-std::optional<std::uint64_t> CentsThroughExactProduct(double magnitude) {
+std::optional<std::uint64_t> centsThroughExactProduct(double magnitude) {
 #if defined(__SIZEOF_INT128__)
   __extension__ typedef unsigned __int128 Wide;
   if (!(magnitude >= 0.001 && magnitude < 1e15)) {
@@ -120,14 +120,14 @@ std::optional<std::uint64_t> CentsThroughExactProduct(double magnitude) {
 #endif
 }
 
-std::string CentsDigits(double magnitude) {
-  if (const std::optional<std::uint64_t> cents = CentsThroughExactProduct(magnitude)) {
+std::string centsDigits(double magnitude) {
+  if (const std::optional<std::uint64_t> cents = centsThroughExactProduct(magnitude)) {
     char buffer[24];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, *cents);
     (void)error;
     return std::string(buffer, end);
   }
-  return CentsDigitsThroughText(magnitude);
+  return centsDigitsThroughText(magnitude);
 }
 
 }  // namespace kelmora

@@ -2,7 +2,7 @@
 
 namespace kelmora {
 
-std::string_view DecimalSeparatorCharacter(std::string_view decimalSymbol) {
+std::string_view decimalSeparatorCharacter(std::string_view decimalSymbol) {
   if (decimalSymbol.empty()) {
     return ".";
   }

@@ -7,6 +7,6 @@
 namespace kelmora {
 
 // The first UTF-8 character of decimalSymbol, or "." when it is empty.
-std::string_view DecimalSeparatorCharacter(std::string_view decimalSymbol);
+std::string_view decimalSeparatorCharacter(std::string_view decimalSymbol);
 
 }  // namespace kelmora

@@ -18,9 +18,9 @@ class ExtendedFloat {
   constexpr ExtendedFloat() = default;
 
   // The exact value of a double (NaN and infinities included).
-  static constexpr ExtendedFloat FromDouble(double value);
+  static constexpr ExtendedFloat fromDouble(double value);
   // The exact value of an integer.
-  static constexpr ExtendedFloat FromInteger(std::int64_t value);
+  static constexpr ExtendedFloat fromInteger(std::int64_t value);
 
   friend constexpr ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b);
   friend constexpr ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b);
@@ -28,23 +28,23 @@ class ExtendedFloat {
 
   // The nearest double, ties to even; overflow gives an infinity, tiny
   // values become subnormal or zero with the same rounding.
-  constexpr double ToDouble() const;
+  constexpr double toDouble() const;
 
   // The parts of a finite non-zero value: value = ±significand × 2^exponent
   // with the top bit of the significand set.
-  constexpr bool IsNegative() const { return negative_; }
-  constexpr std::uint64_t Significand() const { return significand_; }
-  constexpr std::int32_t Exponent() const { return exponent_; }
-  constexpr bool IsFinite() const { return kind_ == Kind::Zero || kind_ == Kind::Finite; }
-  constexpr bool IsNaN() const { return kind_ == Kind::NaN; }
+  constexpr bool isNegative() const { return negative_; }
+  constexpr std::uint64_t significand() const { return significand_; }
+  constexpr std::int32_t exponent() const { return exponent_; }
+  constexpr bool isFinite() const { return kind_ == Kind::Zero || kind_ == Kind::Finite; }
+  constexpr bool isNaN() const { return kind_ == Kind::NaN; }
 
  private:
   enum class Kind : std::uint8_t { Zero, Finite, Infinity, NaN };
 
-  static constexpr ExtendedFloat Special(Kind kind, bool negative);
-  static constexpr ExtendedFloat Sum(ExtendedFloat a, ExtendedFloat b, bool negateB);
+  static constexpr ExtendedFloat special(Kind kind, bool negative);
+  static constexpr ExtendedFloat sum(ExtendedFloat a, ExtendedFloat b, bool negateB);
   // A sum in which a or b is zero, infinite or NaN.
-  static constexpr ExtendedFloat SumOfSpecials(ExtendedFloat a, ExtendedFloat b, bool bNegative);
+  static constexpr ExtendedFloat sumOfSpecials(ExtendedFloat a, ExtendedFloat b, bool bNegative);
 
   Kind kind_ = Kind::Zero;
   bool negative_ = false;
@@ -60,7 +60,7 @@ inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
 // The full 128-bit product of two 64-bit numbers, written with 32-bit halves
 // for compilers without a 128-bit integer.
-constexpr void MultiplyWidePortable(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
+constexpr void multiplyWidePortable(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
                                     std::uint64_t& lo) {
   const std::uint64_t aLo = a & 0xFFFFFFFFu;
   const std::uint64_t aHi = a >> 32;
@@ -76,7 +76,7 @@ constexpr void MultiplyWidePortable(std::uint64_t a, std::uint64_t b, std::uint6
 }
 
 // The same product with the compiler's 128-bit integer where there is one.
-constexpr void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
+constexpr void multiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
                             std::uint64_t& lo) {
 #if defined(__SIZEOF_INT128__)
   __extension__ typedef unsigned __int128 Wide;
@@ -84,7 +84,7 @@ constexpr void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
   hi = static_cast<std::uint64_t>(product >> 64);
   lo = static_cast<std::uint64_t>(product);
 #else
-  MultiplyWidePortable(a, b, hi, lo);
+  multiplyWidePortable(a, b, hi, lo);
 #endif
 }
 
@@ -99,7 +99,7 @@ struct WideResult {
 };
 
 // Rounds a wide result to nearest, ties to even; hi:lo must not be zero.
-constexpr void RoundWide(WideResult& r, std::uint64_t& significand, std::int32_t& exponent) {
+constexpr void roundWide(WideResult& r, std::uint64_t& significand, std::int32_t& exponent) {
   int shift = r.hi != 0 ? std::countl_zero(r.hi) : 64 + std::countl_zero(r.lo);
   if (shift >= 64) {
     r.hi = r.lo;
@@ -127,23 +127,23 @@ constexpr void RoundWide(WideResult& r, std::uint64_t& significand, std::int32_t
 
 }  // namespace detail
 
-constexpr ExtendedFloat ExtendedFloat::Special(Kind kind, bool negative) {
+constexpr ExtendedFloat ExtendedFloat::special(Kind kind, bool negative) {
   ExtendedFloat result;
   result.kind_ = kind;
   result.negative_ = negative;
   return result;
 }
 
-constexpr ExtendedFloat ExtendedFloat::FromDouble(double value) {
+constexpr ExtendedFloat ExtendedFloat::fromDouble(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0x7FF) {
-    return Special(fraction == 0 ? Kind::Infinity : Kind::NaN, negative);
+    return special(fraction == 0 ? Kind::Infinity : Kind::NaN, negative);
   }
   if (biased == 0 && fraction == 0) {
-    return Special(Kind::Zero, negative);
+    return special(Kind::Zero, negative);
   }
   std::uint64_t significand = fraction;
   std::int32_t exponent = -1074;
@@ -160,7 +160,7 @@ constexpr ExtendedFloat ExtendedFloat::FromDouble(double value) {
   return result;
 }
 
-constexpr ExtendedFloat ExtendedFloat::FromInteger(std::int64_t value) {
+constexpr ExtendedFloat ExtendedFloat::fromInteger(std::int64_t value) {
   if (value == 0) {
     return ExtendedFloat();
   }
@@ -178,21 +178,21 @@ constexpr ExtendedFloat ExtendedFloat::FromInteger(std::int64_t value) {
   return result;
 }
 
-constexpr ExtendedFloat ExtendedFloat::SumOfSpecials(ExtendedFloat a, ExtendedFloat b,
+constexpr ExtendedFloat ExtendedFloat::sumOfSpecials(ExtendedFloat a, ExtendedFloat b,
                                                      bool bNegative) {
   if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) {
-    return Special(Kind::NaN, false);
+    return special(Kind::NaN, false);
   }
   if (a.kind_ == Kind::Infinity || b.kind_ == Kind::Infinity) {
     if (a.kind_ == Kind::Infinity && b.kind_ == Kind::Infinity && a.negative_ != bNegative) {
-      return Special(Kind::NaN, true);
+      return special(Kind::NaN, true);
     }
-    return a.kind_ == Kind::Infinity ? a : Special(Kind::Infinity, bNegative);
+    return a.kind_ == Kind::Infinity ? a : special(Kind::Infinity, bNegative);
   }
   if (b.kind_ == Kind::Zero) {
     if (a.kind_ == Kind::Zero) {
       // Zeros of opposite signs add up to +0 when rounding to nearest.
-      return Special(Kind::Zero, a.negative_ && bNegative);
+      return special(Kind::Zero, a.negative_ && bNegative);
     }
     return a;
   }
@@ -201,10 +201,10 @@ constexpr ExtendedFloat ExtendedFloat::SumOfSpecials(ExtendedFloat a, ExtendedFl
   return result;
 }
 
-constexpr ExtendedFloat ExtendedFloat::Sum(ExtendedFloat a, ExtendedFloat b, bool negateB) {
+constexpr ExtendedFloat ExtendedFloat::sum(ExtendedFloat a, ExtendedFloat b, bool negateB) {
   const bool bNegative = b.negative_ != negateB;
   if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite) [[unlikely]] {
-    return SumOfSpecials(a, b, bNegative);
+    return sumOfSpecials(a, b, bNegative);
   }
 
   // big has the larger magnitude.
@@ -274,16 +274,16 @@ constexpr ExtendedFloat ExtendedFloat::Sum(ExtendedFloat a, ExtendedFloat b, boo
   ExtendedFloat result;
   result.kind_ = Kind::Finite;
   result.negative_ = r.negative;
-  detail::RoundWide(r, result.significand_, result.exponent_);
+  detail::roundWide(r, result.significand_, result.exponent_);
   return result;
 }
 
 constexpr ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b) {
-  return ExtendedFloat::Sum(a, b, false);
+  return ExtendedFloat::sum(a, b, false);
 }
 
 constexpr ExtendedFloat operator-(ExtendedFloat a, ExtendedFloat b) {
-  return ExtendedFloat::Sum(a, b, true);
+  return ExtendedFloat::sum(a, b, true);
 }
 
 constexpr ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {
@@ -291,28 +291,28 @@ constexpr ExtendedFloat operator*(ExtendedFloat a, ExtendedFloat b) {
   const bool negative = a.negative_ != b.negative_;
   if (a.kind_ != Kind::Finite || b.kind_ != Kind::Finite) [[unlikely]] {
     if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) {
-      return ExtendedFloat::Special(Kind::NaN, false);
+      return ExtendedFloat::special(Kind::NaN, false);
     }
     if (a.kind_ == Kind::Infinity || b.kind_ == Kind::Infinity) {
       if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) {
-        return ExtendedFloat::Special(Kind::NaN, true);
+        return ExtendedFloat::special(Kind::NaN, true);
       }
-      return ExtendedFloat::Special(Kind::Infinity, negative);
+      return ExtendedFloat::special(Kind::Infinity, negative);
     }
-    return ExtendedFloat::Special(Kind::Zero, negative);
+    return ExtendedFloat::special(Kind::Zero, negative);
   }
   detail::WideResult r;
   r.negative = negative;
-  detail::MultiplyWide(a.significand_, b.significand_, r.hi, r.lo);
+  detail::multiplyWide(a.significand_, b.significand_, r.hi, r.lo);
   r.exponent = a.exponent_ + b.exponent_;
   ExtendedFloat result;
   result.kind_ = Kind::Finite;
   result.negative_ = negative;
-  detail::RoundWide(r, result.significand_, result.exponent_);
+  detail::roundWide(r, result.significand_, result.exponent_);
   return result;
 }
 
-constexpr double ExtendedFloat::ToDouble() const {
+constexpr double ExtendedFloat::toDouble() const {
   const std::uint64_t sign = negative_ ? detail::kTopBit : 0;
   switch (kind_) {
     case Kind::Zero:

@@ -10,18 +10,18 @@ namespace {
 // double. The rates are the doubles nearest to their decimal values, widened
 // exactly; they are not the nearest extended values.
 
-ExtendedFloat Ext(double value) { return ExtendedFloat::FromDouble(value); }
+ExtendedFloat Ext(double value) { return ExtendedFloat::fromDouble(value); }
 
-ExtendedFloat Ext(std::int64_t value) { return ExtendedFloat::FromInteger(value); }
+ExtendedFloat Ext(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
 
 // x × rate + constant (the constant may be negative: x × 0.025 − 200).
-double FoldedBand(double x, double rate, std::int64_t constant) {
-  return (Ext(x) * Ext(rate) + Ext(constant)).ToDouble();
+double foldedBand(double x, double rate, std::int64_t constant) {
+  return (Ext(x) * Ext(rate) + Ext(constant)).toDouble();
 }
 
 // (x − threshold) × rate + constant; the subtraction is exact.
-double ThresholdBand(double x, std::int64_t threshold, double rate, std::int64_t constant) {
-  return ((Ext(x) - Ext(threshold)) * Ext(rate) + Ext(constant)).ToDouble();
+double thresholdBand(double x, std::int64_t threshold, double rate, std::int64_t constant) {
+  return ((Ext(x) - Ext(threshold)) * Ext(rate) + Ext(constant)).toDouble();
 }
 
 // The double nearest to 1/3 (0x3FD5555555555555).
@@ -36,37 +36,37 @@ double PropertyCaseFee(double amount) {
     return 50;
   }
   if (!(amount > 100'000)) {
-    return FoldedBand(amount, 0.025, -200);
+    return foldedBand(amount, 0.025, -200);
   }
   if (!(amount > 200'000)) {
-    return FoldedBand(amount, 0.02, 300);
+    return foldedBand(amount, 0.02, 300);
   }
   if (!(amount > 500'000)) {
-    return FoldedBand(amount, 0.015, 1'300);
+    return foldedBand(amount, 0.015, 1'300);
   }
   if (!(amount > 1'000'000)) {
-    return FoldedBand(amount, 0.01, 3'800);
+    return foldedBand(amount, 0.01, 3'800);
   }
   if (!(amount > 2'000'000)) {
-    return FoldedBand(amount, 0.009, 4'800);
+    return foldedBand(amount, 0.009, 4'800);
   }
   if (!(amount > 5'000'000)) {
-    return FoldedBand(amount, 0.008, 6'800);
+    return foldedBand(amount, 0.008, 6'800);
   }
   if (!(amount > 10'000'000)) {
-    return FoldedBand(amount, 0.007, 11'800);
+    return foldedBand(amount, 0.007, 11'800);
   }
   if (!(amount > 20'000'000)) {
-    return FoldedBand(amount, 0.006, 21'800);
+    return foldedBand(amount, 0.006, 21'800);
   }
-  return FoldedBand(amount, 0.005, 41'800);
+  return foldedBand(amount, 0.005, 41'800);
 }
 
 double DivorceCaseFee(double amount, std::int32_t divorceBase) {
   if (!(amount > 200'000)) {
     return static_cast<double>(divorceBase);
   }
-  return ThresholdBand(amount, 200'000, 0.005, divorceBase);
+  return thresholdBand(amount, 200'000, 0.005, divorceBase);
 }
 
 double PersonalityCaseFee(double amount, std::int32_t personalityBase) {
@@ -74,12 +74,12 @@ double PersonalityCaseFee(double amount, std::int32_t personalityBase) {
     return static_cast<double>(personalityBase);
   }
   if (!(amount > 100'000)) {
-    return ThresholdBand(amount, 50'000, 0.01, personalityBase);
+    return thresholdBand(amount, 50'000, 0.01, personalityBase);
   }
   // Three roundings: the product, + 500, + the base.
   const ExtendedFloat withFixedPart =
       (Ext(amount) - Ext(std::int64_t{100'000})) * Ext(0.005) + Ext(std::int64_t{500});
-  return (withFixedPart + Ext(std::int64_t{personalityBase})).ToDouble();
+  return (withFixedPart + Ext(std::int64_t{personalityBase})).toDouble();
 }
 
 double ExecutionFee(double amount) {
@@ -87,15 +87,15 @@ double ExecutionFee(double amount) {
     return 50;
   }
   if (!(amount > 500'000)) {
-    return FoldedBand(amount, 0.015, -100);
+    return foldedBand(amount, 0.015, -100);
   }
   if (!(amount > 5'000'000)) {
-    return ThresholdBand(amount, 500'000, 0.01, 7'400);
+    return thresholdBand(amount, 500'000, 0.01, 7'400);
   }
   if (!(amount > 10'000'000)) {
-    return ThresholdBand(amount, 5'000'000, 0.005, 52'400);
+    return thresholdBand(amount, 5'000'000, 0.005, 52'400);
   }
-  return ThresholdBand(amount, 10'000'000, 0.001, 77'400);
+  return thresholdBand(amount, 10'000'000, 0.001, 77'400);
 }
 
 double PreservationFee(double amount) {
@@ -103,16 +103,16 @@ double PreservationFee(double amount) {
   if (!(amount > 1'000)) {
     fee = 30;
   } else if (!(amount > 100'000)) {
-    fee = FoldedBand(amount, 0.01, 20);
+    fee = foldedBand(amount, 0.01, 20);
   } else {
-    fee = ThresholdBand(amount, 100'000, 0.005, 1'020);
+    fee = thresholdBand(amount, 100'000, 0.005, 1'020);
   }
   // The ceiling applies to the fee rounded to double.
   return fee > 5'000 ? 5'000 : fee;
 }
 
 double PaymentOrderFee(double amount) {
-  return (Ext(kPaymentOrderFactor) * Ext(PropertyCaseFee(amount))).ToDouble();
+  return (Ext(kPaymentOrderFactor) * Ext(PropertyCaseFee(amount))).toDouble();
 }
 
 }  // namespace kelmora

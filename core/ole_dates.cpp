@@ -27,7 +27,7 @@ std::int64_t DayNumber(const CivilDate& date) {
   return DaysFromUnixEpoch(date.year, date.month, date.day) - kOleEpochFromUnixEpoch;
 }
 
-CivilDate DateOfDayNumber(std::int64_t dayNumber) {
+CivilDate dateOfDayNumber(std::int64_t dayNumber) {
   const std::int64_t shifted = dayNumber + kOleEpochFromUnixEpoch + 719'468;
   const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146'096) / 146'097;
   const std::int64_t dayOfEra = shifted - era * 146'097;
@@ -50,15 +50,15 @@ double OleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay) {
   return dayNumber >= 0 ? day + timeOfDay : day - timeOfDay;
 }
 
-std::optional<std::int64_t> OleWholeDay(double value) {
+std::optional<std::int64_t> oleWholeDay(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   const double whole = std::trunc(value);
   if (!(whole >= -0x1p63 && whole < 0x1p63)) return std::nullopt;
   return static_cast<std::int64_t>(whole);
 }
 
-std::optional<OleDateTime> SplitOleDate(double value) {
-  const std::optional<std::int64_t> day = OleWholeDay(value);
+std::optional<OleDateTime> splitOleDate(double value) {
+  const std::optional<std::int64_t> day = oleWholeDay(value);
   if (!day) return std::nullopt;
   // Subtracting the whole part is exact; the fraction's sign only tells on
   // which side of 30 December 1899 the day lies.

@@ -24,7 +24,7 @@ struct CivilDate {
 std::int64_t DayNumber(const CivilDate& date);
 // The date of a day number; |dayNumber| must stay below 700'000'000'000 so
 // that the year fits in an int.
-CivilDate DateOfDayNumber(std::int64_t dayNumber);
+CivilDate dateOfDayNumber(std::int64_t dayNumber);
 
 // The OLE date value of a day and a time of day in milliseconds since
 // midnight (0 .. kMillisecondsPerDay - 1).
@@ -32,7 +32,7 @@ double OleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay);
 
 // The day of an OLE date value: its whole part truncated toward zero. Empty
 // for NaN, infinities and values whose whole part does not fit in 64 bits.
-std::optional<std::int64_t> OleWholeDay(double value);
+std::optional<std::int64_t> oleWholeDay(double value);
 
 // A date and time of day, the time to the nearest millisecond.
 struct OleDateTime {
@@ -43,7 +43,7 @@ struct OleDateTime {
 
 // Splits an OLE date value into its day and its time of day rounded to the
 // millisecond; a time that rounds up to midnight moves on to the next day.
-// Empty where OleWholeDay is.
-std::optional<OleDateTime> SplitOleDate(double value);
+// Empty where oleWholeDay is.
+std::optional<OleDateTime> splitOleDate(double value);
 
 }  // namespace kelmora

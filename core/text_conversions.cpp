@@ -11,21 +11,21 @@
 namespace kelmora {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Blanks around an amount text: the space and the ASCII control characters
 // (bytes 1 to 32), as the number conversion of the Windows program skipped
 // them. A NUL byte is not a blank: it ended the text there, so a text holding
 // one does not read as a number.
-bool IsAmountBlank(char c) {
+bool isAmountBlank(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 1 && byte <= ' ';
 }
 
 // Reads a run of digits from text at position `at`.
-std::string_view DigitRun(std::string_view text, std::size_t& at) {
+std::string_view digitRun(std::string_view text, std::size_t& at) {
   const std::size_t start = at;
-  while (at < text.size() && IsDigit(text[at])) {
+  while (at < text.size() && isDigit(text[at])) {
     ++at;
   }
   return text.substr(start, at - start);
@@ -37,10 +37,10 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
 }  // namespace
 
-std::optional<double> TextToAmount(std::string_view text, std::string_view decimalSeparator) {
-  const std::string_view separator = DecimalSeparatorCharacter(decimalSeparator);
+std::optional<double> textToAmount(std::string_view text, std::string_view decimalSeparator) {
+  const std::string_view separator = decimalSeparatorCharacter(decimalSeparator);
   std::size_t at = 0;
-  while (at < text.size() && IsAmountBlank(text[at])) {
+  while (at < text.size() && isAmountBlank(text[at])) {
     ++at;
   }
   bool negative = false;
@@ -48,13 +48,13 @@ std::optional<double> TextToAmount(std::string_view text, std::string_view decim
     negative = text[at] == '-';
     ++at;
   }
-  const std::string_view wholeDigits = DigitRun(text, at);
+  const std::string_view wholeDigits = digitRun(text, at);
   bool hasSeparator = false;
   std::string_view fractionDigits;
   if (text.substr(at).starts_with(separator)) {
     hasSeparator = true;
     at += separator.size();
-    fractionDigits = DigitRun(text, at);
+    fractionDigits = digitRun(text, at);
   }
   // At least one digit or the separator: "." alone reads as 0.
   if (wholeDigits.empty() && fractionDigits.empty() && !hasSeparator) {
@@ -69,7 +69,7 @@ std::optional<double> TextToAmount(std::string_view text, std::string_view decim
       ++at;
     }
     // No digits count as the exponent 0: "1e" is 1.
-    for (const char c : DigitRun(text, at)) {
+    for (const char c : digitRun(text, at)) {
       exponent = exponent * 10 + (c - '0');
       if (exponent > kExponentLimit) {
         exponent = kExponentLimit;
@@ -79,7 +79,7 @@ std::optional<double> TextToAmount(std::string_view text, std::string_view decim
       exponent = -exponent;
     }
   }
-  while (at < text.size() && IsAmountBlank(text[at])) {
+  while (at < text.size() && isAmountBlank(text[at])) {
     ++at;
   }
   if (at != text.size()) {
@@ -125,7 +125,7 @@ std::optional<double> TextToAmount(std::string_view text, std::string_view decim
   return negative ? -value : value;
 }
 
-std::optional<std::int32_t> TextToInteger(std::string_view text) {
+std::optional<std::int32_t> textToInteger(std::string_view text) {
   std::size_t at = 0;
   // Only spaces are skipped, and only before the number.
   while (at < text.size() && text[at] == ' ') {
@@ -150,7 +150,7 @@ std::optional<std::int32_t> TextToInteger(std::string_view text) {
     std::uint64_t value = 0;
     for (const char c : hex) {
       int digit = 0;
-      if (IsDigit(c)) {
+      if (isDigit(c)) {
         digit = c - '0';
       } else if (c >= 'a' && c <= 'f') {
         digit = c - 'a' + 10;
@@ -172,7 +172,7 @@ std::optional<std::int32_t> TextToInteger(std::string_view text) {
     const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
     std::uint64_t value = 0;
     for (const char c : rest) {
-      if (!IsDigit(c)) {
+      if (!isDigit(c)) {
         return std::nullopt;
       }
       value = value * 10 + static_cast<std::uint64_t>(c - '0');
@@ -188,7 +188,7 @@ std::optional<std::int32_t> TextToInteger(std::string_view text) {
   return static_cast<std::int32_t>(pattern);
 }
 
-std::string IntegerText(std::int32_t value) {
+std::string integerText(std::int32_t value) {
   char buffer[16];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   (void)error;  // 16 characters hold every 32-bit integer

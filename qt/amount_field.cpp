@@ -28,11 +28,11 @@ std::optional<double> ReadAmountField(QLineEdit& field, MessageBoxes& boxes,
     return std::nullopt;
   }
   const std::string utf8 = text.toStdString();
-  if (CodePageLength(utf8) >= kRefusedLength) {
+  if (codePageLength(utf8) >= kRefusedLength) {
     boxes.ShowMessage(tooLargeMessage);
     return std::nullopt;
   }
-  const std::optional<double> converted = TextToAmount(utf8, decimalSeparator);
+  const std::optional<double> converted = textToAmount(utf8, decimalSeparator);
   if (!converted) {
     // Setting a different text evaluates once more, nested; that evaluation
     // finds "0" and stops without a further change.

@@ -71,8 +71,8 @@ QToolButton& BaseAmountDialog::ReturnButton() { return *ui_->SpeedButton2; }
 void BaseAmountDialog::SpeedButtonjishuClick() {
   RunGuarded(boxes_, [this] {
     const BaseAmounts amounts = ReadBaseAmounts(registry_);
-    ui_->Edit1->setText(QString::fromStdString(IntegerText(amounts.Divorce)));
-    ui_->Edit2->setText(QString::fromStdString(IntegerText(amounts.Personality)));
+    ui_->Edit1->setText(QString::fromStdString(integerText(amounts.Divorce)));
+    ui_->Edit2->setText(QString::fromStdString(integerText(amounts.Personality)));
     exec();  // the result is not used
   });
 }
@@ -92,9 +92,9 @@ void BaseAmountDialog::Confirm() {
 
   const std::string divorceUtf8 = divorceText.toStdString();
   const std::string personalityUtf8 = personalityText.toStdString();
-  const std::optional<std::int32_t> divorce = TextToInteger(divorceUtf8);
+  const std::optional<std::int32_t> divorce = textToInteger(divorceUtf8);
   const std::optional<std::int32_t> personality =
-      divorce ? TextToInteger(personalityUtf8) : std::nullopt;
+      divorce ? textToInteger(personalityUtf8) : std::nullopt;
   if (!divorce || !personality) {
     boxes_.ShowMessage(kNotAnIntegerMessage);
     return;

@@ -111,7 +111,7 @@ void CaseFeePage::Evaluate() {
   // outside the reset below: a registry failure ends the evaluation here.
   const BaseAmounts bases = ReadBaseAmounts(registry_);
   ui_->SpeedButtonjishu->setText(QString::fromStdString(
-      BaseButtonCaption(IntegerText(bases.Divorce), IntegerText(bases.Personality))));
+      BaseButtonCaption(integerText(bases.Divorce), integerText(bases.Personality))));
 
   const std::optional<double> typed =
       ReadAmountField(amountEdit, boxes_, kTooLargeMessage, decimalSeparator_);

@@ -74,8 +74,8 @@ double PickerOleDate(const QDateTime& value) {
 }
 
 QDateTime PickerValueOf(double oleDate) {
-  const OleDateTime split = SplitOleDate(oleDate).value();
-  return QDateTime(ToQDate(DateOfDayNumber(split.dayNumber)),
+  const OleDateTime split = splitOleDate(oleDate).value();
+  return QDateTime(ToQDate(dateOfDayNumber(split.dayNumber)),
                    QTime::fromMSecsSinceStartOfDay(static_cast<int>(split.millisecondsOfDay)),
                    Qt::UTC);
 }
@@ -83,11 +83,11 @@ QDateTime PickerValueOf(double oleDate) {
 // The calendar keeps the whole-day part, truncated toward zero; it cannot
 // take a value whose day lies outside its range or that is no day at all.
 std::optional<QDate> CalendarDayOf(double oleDate) {
-  const std::optional<std::int64_t> day = OleWholeDay(oleDate);
+  const std::optional<std::int64_t> day = oleWholeDay(oleDate);
   if (!day || *day < DayNumber(kFirstCalendarDate) || *day > DayNumber(kLastCalendarDate)) {
     return std::nullopt;
   }
-  return ToQDate(DateOfDayNumber(*day));
+  return ToQDate(dateOfDayNumber(*day));
 }
 
 // The locale's short date format with the year always in four digits: the
@@ -107,7 +107,7 @@ QString HearingDateText(const QDate& date) {
 }
 
 std::optional<std::int32_t> PeriodOf(const QLineEdit& field) {
-  return TextToInteger(field.text().toStdString());
+  return textToInteger(field.text().toStdString());
 }
 
 // A field set to the text it already holds reports no change, so a reset

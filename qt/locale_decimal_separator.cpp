@@ -8,7 +8,7 @@ namespace kelmora {
 
 std::string LocaleDecimalSeparator() {
   const std::string symbol = QLocale().decimalPoint().toStdString();
-  return std::string(DecimalSeparatorCharacter(symbol));
+  return std::string(decimalSeparatorCharacter(symbol));
 }
 
 }  // namespace kelmora

@@ -1,10 +1,10 @@
 // Kelmora: litigation fees and the hearing date after service by public notice.
 #include <QApplication>
 
-#include "qt/message_boxes.h"
-#include "store/hive_registry.h"
 #include "qt/app_resources.h"
+#include "qt/message_boxes.h"
 #include "qt/startup.h"
+#include "store/hive_registry.h"
 #include "version_info.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   kelmora::ModalMessageBoxes boxes;
   return kelmora::RunStartUp(boxes, [&boxes] {
     kelmora::PrepareApplication();
-    kelmora::HiveRegistry registry = kelmora::HiveRegistry::ForThisUser();
+    kelmora::HiveRegistry registry = kelmora::HiveRegistry::forThisUser();
     kelmora::RunMainWindow(registry, boxes);
   });
 }

@@ -13,15 +13,15 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "qt/about_page.h"
 #include "qt/application_fee_view.h"
 #include "qt/case_fee_view.h"
 #include "qt/handler_guard.h"
 #include "qt/hearing_date_view.h"
+#include "qt/law_text_page.h"
 #include "qt/message_boxes.h"
 #include "qt/widget_look.h"
 #include "store/base_amount_store.h"
-#include "qt/about_page.h"
-#include "qt/law_text_page.h"
 #include "ui_main_window.h"
 
 namespace kelmora {

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QString>
 
-#include "qt/handler_guard.h"
 #include "qt/base_amount_dialog_view.h"
 #include "qt/font_substitutions.h"
+#include "qt/handler_guard.h"
 #include "qt/main_window.h"
 
 namespace kelmora {

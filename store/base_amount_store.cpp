@@ -19,33 +19,33 @@ constexpr std::string_view kFirstRunCaption = "离婚50元 人格侵权100元";
 
 std::string EnsureBaseAmounts(Registry& registry) {
   RegistrySession session(registry);
-  if (!session.OpenKey(kBaseAmountKeyPath, false)) {
+  if (!session.openKey(kBaseAmountKeyPath, false)) {
     // First run, or the key may not be opened for writing.
-    session.CreateKey(kBaseAmountKeyPath);
-    session.OpenKey(kBaseAmountKeyPath, true);
-    session.WriteInteger(kDivorceValue, kFirstRunDivorce);
-    session.WriteInteger(kPersonalityValue, kFirstRunPersonality);
+    session.createKey(kBaseAmountKeyPath);
+    session.openKey(kBaseAmountKeyPath, true);
+    session.writeInteger(kDivorceValue, kFirstRunDivorce);
+    session.writeInteger(kPersonalityValue, kFirstRunPersonality);
     return std::string(kFirstRunCaption);
   }
-  const std::int32_t divorce = session.ReadInteger(kDivorceValue);
-  const std::int32_t personality = session.ReadInteger(kPersonalityValue);
+  const std::int32_t divorce = session.readInteger(kDivorceValue);
+  const std::int32_t personality = session.readInteger(kPersonalityValue);
   return BaseButtonCaption(std::to_string(divorce), std::to_string(personality));
 }
 
 BaseAmounts ReadBaseAmounts(Registry& registry) {
   RegistrySession session(registry);
-  session.OpenKey(kBaseAmountKeyPath, true);
+  session.openKey(kBaseAmountKeyPath, true);
   BaseAmounts amounts;
-  amounts.Divorce = session.ReadInteger(kDivorceValue);
-  amounts.Personality = session.ReadInteger(kPersonalityValue);
+  amounts.Divorce = session.readInteger(kDivorceValue);
+  amounts.Personality = session.readInteger(kPersonalityValue);
   return amounts;
 }
 
 void WriteBaseAmounts(Registry& registry, const BaseAmounts& amounts) {
   RegistrySession session(registry);
-  session.OpenKey(kBaseAmountKeyPath, true);
-  session.WriteInteger(kDivorceValue, amounts.Divorce);
-  session.WriteInteger(kPersonalityValue, amounts.Personality);
+  session.openKey(kBaseAmountKeyPath, true);
+  session.writeInteger(kDivorceValue, amounts.Divorce);
+  session.writeInteger(kPersonalityValue, amounts.Personality);
 }
 
 std::string BaseButtonCaption(std::string_view divorceText, std::string_view personalityText) {

@@ -12,29 +12,29 @@ constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::size_t kHexLineWidth = 76;
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
+           return asciiLower(x) == asciiLower(y);
          });
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view TrimLeft(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+std::string_view trimLeft(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   return s;
 }
 
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+std::string_view trimRight(std::string_view s) {
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
 }
 
-std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+std::string_view Trim(std::string_view s) { return trimRight(trimLeft(s)); }
 
-int HexDigit(char c) {
+int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -45,7 +45,7 @@ int HexDigit(char c) {
 class ParseFailure {
  public:
   ParseFailure(std::string_view source) : source_(source) {}
-  [[noreturn]] void At(std::size_t line, std::string_view reason) const {
+  [[noreturn]] void at(std::size_t line, std::string_view reason) const {
     throw RegistryError("Cannot read the registry hive " + std::string(source_) + ", line " +
                         std::to_string(line) + ": " + std::string(reason));
   }
@@ -54,7 +54,7 @@ class ParseFailure {
   std::string_view source_;
 };
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
+void appendUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);
   } else if (code < 0x800) {
@@ -72,10 +72,10 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
-std::string DecodeUtf16Le(std::string_view bytes, const ParseFailure& fail) {
+std::string decodeUtf16Le(std::string_view bytes, const ParseFailure& fail) {
   std::string out;
   std::size_t line = 1;
-  if (bytes.size() % 2 != 0) fail.At(1, "a UTF-16 text with an odd number of bytes");
+  if (bytes.size() % 2 != 0) fail.at(1, "a UTF-16 text with an odd number of bytes");
   auto unit = [&](std::size_t i) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8);
@@ -83,23 +83,23 @@ std::string DecodeUtf16Le(std::string_view bytes, const ParseFailure& fail) {
   for (std::size_t i = 0; i < bytes.size(); i += 2) {
     std::uint32_t code = unit(i);
     if (code >= 0xD800 && code <= 0xDBFF) {
-      if (i + 3 >= bytes.size()) fail.At(line, "a broken UTF-16 surrogate pair");
+      if (i + 3 >= bytes.size()) fail.at(line, "a broken UTF-16 surrogate pair");
       const std::uint32_t low = unit(i + 2);
-      if (low < 0xDC00 || low > 0xDFFF) fail.At(line, "a broken UTF-16 surrogate pair");
+      if (low < 0xDC00 || low > 0xDFFF) fail.at(line, "a broken UTF-16 surrogate pair");
       code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
       i += 2;
     } else if (code >= 0xDC00 && code <= 0xDFFF) {
-      fail.At(line, "a broken UTF-16 surrogate pair");
+      fail.at(line, "a broken UTF-16 surrogate pair");
     }
-    if (code == 0) fail.At(line, "a NUL character");
+    if (code == 0) fail.at(line, "a NUL character");
     if (code == '\n') ++line;
-    AppendUtf8(out, code);
+    appendUtf8(out, code);
   }
   return out;
 }
 
 // UTF-8 to UTF-16LE; a byte that starts no valid sequence becomes U+FFFD.
-std::string EncodeUtf16Le(std::string_view text) {
+std::string encodeUtf16Le(std::string_view text) {
   std::string out;
   auto put = [&out](std::uint32_t unit) {
     out += static_cast<char>(unit & 0xFF);
@@ -145,7 +145,7 @@ std::string EncodeUtf16Le(std::string_view text) {
 
 // A quoted text with \\ and \" escapes from the start of s; the rest of s
 // after the closing quote is left in s. Nothing when it is not one.
-std::optional<std::string> TakeQuoted(std::string_view& s) {
+std::optional<std::string> takeQuoted(std::string_view& s) {
   if (s.empty() || s.front() != '"') return std::nullopt;
   std::string text;
   for (std::size_t i = 1; i < s.size(); ++i) {
@@ -164,7 +164,7 @@ std::optional<std::string> TakeQuoted(std::string_view& s) {
   return std::nullopt;
 }
 
-std::string Quote(std::string_view text) {
+std::string quote(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     if (c == '\\' || c == '"') out += '\\';
@@ -174,8 +174,8 @@ std::string Quote(std::string_view text) {
   return out;
 }
 
-bool ValidKeyPath(std::string_view path) {
-  if (path.size() < 5 || !SameName(path.substr(0, 5), "HKEY_")) return false;
+bool validKeyPath(std::string_view path) {
+  if (path.size() < 5 || !sameName(path.substr(0, 5), "HKEY_")) return false;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = path.find('\\', start);
@@ -186,54 +186,54 @@ bool ValidKeyPath(std::string_view path) {
 }
 
 // "01,ff,..." into bytes; nothing when malformed.
-std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view s) {
+std::optional<std::vector<std::uint8_t>> parseHexBytes(std::string_view s) {
   std::vector<std::uint8_t> bytes;
   s = Trim(s);
   if (s.empty()) return bytes;
   while (true) {
-    s = TrimLeft(s);
+    s = trimLeft(s);
     if (s.size() < 2) return std::nullopt;
-    const int high = HexDigit(s[0]);
-    const int low = HexDigit(s[1]);
+    const int high = hexDigit(s[0]);
+    const int low = hexDigit(s[1]);
     if (high < 0 || low < 0) return std::nullopt;
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
-    s = TrimLeft(s.substr(2));
+    s = trimLeft(s.substr(2));
     if (s.empty()) return bytes;
     if (s.front() != ',') return std::nullopt;
     s.remove_prefix(1);
   }
 }
 
-std::string HexByte(std::uint8_t b) {
+std::string hexByte(std::uint8_t b) {
   static constexpr char kDigits[] = "0123456789abcdef";
   return {kDigits[b >> 4], kDigits[b & 0xF]};
 }
 
 }  // namespace
 
-std::vector<std::string> HiveValueLines(const HiveValue& value) {
-  std::string line = value.Name.empty() ? std::string("@") : Quote(value.Name);
+std::vector<std::string> hiveValueLines(const HiveValue& value) {
+  std::string line = value.name.empty() ? std::string("@") : quote(value.name);
   line += '=';
-  const auto& data = value.Data;
-  const bool plainString = value.Type == RegistryValueType::String && !data.empty() &&
+  const auto& data = value.data;
+  const bool plainString = value.type == RegistryValueType::String && !data.empty() &&
                            data.back() == 0 &&
                            std::find(data.begin(), data.end() - 1, 0) == data.end() - 1 &&
                            std::find(data.begin(), data.end(), '\n') == data.end() &&
                            std::find(data.begin(), data.end(), '\r') == data.end();
   if (plainString) {
-    return {line + Quote(std::string(data.begin(), data.end() - 1))};
+    return {line + quote(std::string(data.begin(), data.end() - 1))};
   }
-  if (value.Type == RegistryValueType::Dword && data.size() == 4) {
+  if (value.type == RegistryValueType::Dword && data.size() == 4) {
     std::string digits;
-    for (int i = 3; i >= 0; --i) digits += HexByte(data[static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i) digits += hexByte(data[static_cast<std::size_t>(i)]);
     return {line + "dword:" + digits};
   }
-  if (value.Type == RegistryValueType::Binary) {
+  if (value.type == RegistryValueType::Binary) {
     line += "hex:";
   } else {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string type;
-    auto number = static_cast<std::uint32_t>(value.Type);
+    auto number = static_cast<std::uint32_t>(value.type);
     do {
       type.insert(type.begin(), kDigits[number % 16]);
       number /= 16;
@@ -242,7 +242,7 @@ std::vector<std::string> HiveValueLines(const HiveValue& value) {
   }
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < data.size(); ++i) {
-    line += HexByte(data[i]);
+    line += hexByte(data[i]);
     if (i + 1 < data.size()) {
       line += ',';
       if (line.size() >= kHexLineWidth) {
@@ -257,14 +257,14 @@ std::vector<std::string> HiveValueLines(const HiveValue& value) {
 
 HiveDocument::HiveDocument() : header_(kHeader) {}
 
-HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source) {
+HiveDocument HiveDocument::parse(std::string_view bytes, std::string_view source) {
   const ParseFailure fail(source);
   HiveDocument document;
   std::string decoded;
   std::string_view text = bytes;
   if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
     document.encoding_ = Encoding::Utf16Le;
-    decoded = DecodeUtf16Le(bytes.substr(2), fail);
+    decoded = decodeUtf16Le(bytes.substr(2), fail);
     text = decoded;
   } else if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
     document.encoding_ = Encoding::Utf8WithMark;
@@ -286,14 +286,14 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].find('\0') != std::string_view::npos) {
-      fail.At(i + 1, "a NUL byte (a UTF-16 text needs its byte order mark)");
+      fail.at(i + 1, "a NUL byte (a UTF-16 text needs its byte order mark)");
     }
     if (lines[i].find('\r') != std::string_view::npos)
-      fail.At(i + 1, "a carriage return inside a line");
+      fail.at(i + 1, "a carriage return inside a line");
   }
 
-  if (lines.empty() || TrimRight(lines[0]) != kHeader) {
-    fail.At(1, "the first line is not \"Windows Registry Editor Version 5.00\"");
+  if (lines.empty() || trimRight(lines[0]) != kHeader) {
+    fail.at(1, "the first line is not \"Windows Registry Editor Version 5.00\"");
   }
   document.header_ = std::string(lines[0]);
 
@@ -310,11 +310,11 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
     }
     if (content.front() == '[') {
       if (content.back() != ']' || content.size() < 3)
-        fail.At(lineNumber, "a key line without its closing ]");
+        fail.at(lineNumber, "a key line without its closing ]");
       const std::string_view path = content.substr(1, content.size() - 2);
-      if (path.front() == '-') fail.At(lineNumber, "a key deletion, which has no place in a hive");
-      if (!ValidKeyPath(path))
-        fail.At(lineNumber, "a key path that does not start with HKEY_ or has an empty name");
+      if (path.front() == '-') fail.at(lineNumber, "a key deletion, which has no place in a hive");
+      if (!validKeyPath(path))
+        fail.at(lineNumber, "a key path that does not start with HKEY_ or has an empty name");
       entry.kind = Entry::Kind::Key;
       entry.keyPath = std::string(path);
       currentKey = entry.keyPath;
@@ -322,84 +322,84 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
       continue;
     }
     if (content.front() != '"' && content.front() != '@') {
-      fail.At(lineNumber, "a line that is neither a key, a value nor a comment");
+      fail.at(lineNumber, "a line that is neither a key, a value nor a comment");
     }
-    if (currentKey.empty()) fail.At(lineNumber, "a value before the first key");
+    if (currentKey.empty()) fail.at(lineNumber, "a value before the first key");
 
     std::string_view rest = content;
     HiveValue value;
     if (rest.front() == '@') {
       rest.remove_prefix(1);
     } else {
-      auto name = TakeQuoted(rest);
-      if (!name) fail.At(lineNumber, "a value name without its closing quote");
+      auto name = takeQuoted(rest);
+      if (!name) fail.at(lineNumber, "a value name without its closing quote");
       if (name->empty())
-        fail.At(lineNumber, "an empty value name (the default value is written @)");
-      value.Name = std::move(*name);
+        fail.at(lineNumber, "an empty value name (the default value is written @)");
+      value.name = std::move(*name);
     }
-    rest = TrimLeft(rest);
-    if (rest.empty() || rest.front() != '=') fail.At(lineNumber, "a value name without = after it");
-    rest = TrimLeft(rest.substr(1));
+    rest = trimLeft(rest);
+    if (rest.empty() || rest.front() != '=') fail.at(lineNumber, "a value name without = after it");
+    rest = trimLeft(rest.substr(1));
 
     if (!rest.empty() && rest.front() == '"') {
-      auto data = TakeQuoted(rest);
+      auto data = takeQuoted(rest);
       if (!data || !Trim(rest).empty())
-        fail.At(lineNumber, "a string value that does not end with its closing quote");
-      value.Type = RegistryValueType::String;
-      value.Data.assign(data->begin(), data->end());
-      value.Data.push_back(0);
-    } else if (SameName(rest.substr(0, 6), "dword:")) {
-      const std::string_view digits = TrimRight(rest.substr(6));
+        fail.at(lineNumber, "a string value that does not end with its closing quote");
+      value.type = RegistryValueType::String;
+      value.data.assign(data->begin(), data->end());
+      value.data.push_back(0);
+    } else if (sameName(rest.substr(0, 6), "dword:")) {
+      const std::string_view digits = trimRight(rest.substr(6));
       std::uint32_t number = 0;
       if (digits.empty() || digits.size() > 8)
-        fail.At(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
+        fail.at(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
       for (const char c : digits) {
-        const int d = HexDigit(c);
-        if (d < 0) fail.At(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
+        const int d = hexDigit(c);
+        if (d < 0) fail.at(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
         number = number * 16 + static_cast<std::uint32_t>(d);
       }
-      value.Type = RegistryValueType::Dword;
+      value.type = RegistryValueType::Dword;
       for (int k = 0; k < 4; ++k)
-        value.Data.push_back(static_cast<std::uint8_t>(number >> (8 * k)));
-    } else if (SameName(rest.substr(0, 3), "hex")) {
+        value.data.push_back(static_cast<std::uint8_t>(number >> (8 * k)));
+    } else if (sameName(rest.substr(0, 3), "hex")) {
       rest.remove_prefix(3);
-      value.Type = RegistryValueType::Binary;
+      value.type = RegistryValueType::Binary;
       if (!rest.empty() && rest.front() == '(') {
         const std::size_t close = rest.find(')');
         const std::string_view digits =
             rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
         if (close == std::string_view::npos || digits.empty() || digits.size() > 8) {
-          fail.At(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
+          fail.at(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
         }
         std::uint32_t number = 0;
         for (const char c : digits) {
-          const int d = HexDigit(c);
-          if (d < 0) fail.At(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
+          const int d = hexDigit(c);
+          if (d < 0) fail.at(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
           number = number * 16 + static_cast<std::uint32_t>(d);
         }
-        value.Type = static_cast<RegistryValueType>(number);
+        value.type = static_cast<RegistryValueType>(number);
         rest.remove_prefix(close + 1);
       }
-      if (rest.empty() || rest.front() != ':') fail.At(lineNumber, "hex data without : before it");
+      if (rest.empty() || rest.front() != ':') fail.at(lineNumber, "hex data without : before it");
       rest.remove_prefix(1);
       std::string joined;
-      std::string_view piece = TrimRight(rest);
+      std::string_view piece = trimRight(rest);
       while (!piece.empty() && piece.back() == '\\') {
         joined.append(piece.substr(0, piece.size() - 1));
         if (i + 1 >= lines.size())
-          fail.At(lineNumber, "hex data continued past the end of the file");
+          fail.at(lineNumber, "hex data continued past the end of the file");
         ++i;
         entry.lines.emplace_back(lines[i]);
         piece = Trim(lines[i]);
       }
       joined.append(piece);
-      auto data = ParseHexBytes(joined);
-      if (!data) fail.At(i + 1, "hex data that is not two-digit bytes separated by commas");
-      value.Data = std::move(*data);
+      auto data = parseHexBytes(joined);
+      if (!data) fail.at(i + 1, "hex data that is not two-digit bytes separated by commas");
+      value.data = std::move(*data);
     } else if (Trim(rest) == "-") {
-      fail.At(lineNumber, "a value deletion, which has no place in a hive");
+      fail.at(lineNumber, "a value deletion, which has no place in a hive");
     } else {
-      fail.At(lineNumber, "value data that is neither \"text\", dword: nor hex:");
+      fail.at(lineNumber, "value data that is neither \"text\", dword: nor hex:");
     }
     entry.kind = Entry::Kind::Value;
     entry.keyPath = currentKey;
@@ -409,7 +409,7 @@ HiveDocument HiveDocument::Parse(std::string_view bytes, std::string_view source
   return document;
 }
 
-std::string HiveDocument::Serialize() const {
+std::string HiveDocument::serialize() const {
   std::string text = header_ + lineEnd_;
   for (const Entry& entry : entries_) {
     for (const std::string& line : entry.lines) text += line + lineEnd_;
@@ -420,38 +420,38 @@ std::string HiveDocument::Serialize() const {
     case Encoding::Utf8WithMark:
       return std::string(kUtf8Mark) + text;
     case Encoding::Utf16Le:
-      return "\xFF\xFE" + EncodeUtf16Le(text);
+      return "\xFF\xFE" + encodeUtf16Le(text);
   }
   return text;
 }
 
-bool HiveDocument::HasKey(std::string_view keyPath) const {
+bool HiveDocument::hasKey(std::string_view keyPath) const {
   // A section stands for its parents too, as importing it creates them.
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
     if (entry.kind != Entry::Kind::Key || entry.keyPath.size() < keyPath.size()) return false;
     const std::string_view head = std::string_view(entry.keyPath).substr(0, keyPath.size());
-    return SameName(head, keyPath) &&
+    return sameName(head, keyPath) &&
            (entry.keyPath.size() == keyPath.size() || entry.keyPath[keyPath.size()] == '\\');
   });
 }
 
-std::vector<std::string> HiveDocument::KeyPaths() const {
+std::vector<std::string> HiveDocument::keyPaths() const {
   std::vector<std::string> paths;
   for (const Entry& entry : entries_) {
     if (entry.kind != Entry::Kind::Key) continue;
     const bool seen = std::any_of(paths.begin(), paths.end(),
-                                  [&](const std::string& p) { return SameName(p, entry.keyPath); });
+                                  [&](const std::string& p) { return sameName(p, entry.keyPath); });
     if (!seen) paths.push_back(entry.keyPath);
   }
   return paths;
 }
 
-std::vector<HiveValue> HiveDocument::Values(std::string_view keyPath) const {
+std::vector<HiveValue> HiveDocument::values(std::string_view keyPath) const {
   std::vector<HiveValue> values;
   for (const Entry& entry : entries_) {
-    if (entry.kind != Entry::Kind::Value || !SameName(entry.keyPath, keyPath)) continue;
+    if (entry.kind != Entry::Kind::Value || !sameName(entry.keyPath, keyPath)) continue;
     auto same = std::find_if(values.begin(), values.end(), [&](const HiveValue& v) {
-      return SameName(v.Name, entry.value.Name);
+      return sameName(v.name, entry.value.name);
     });
     if (same != values.end()) {
       *same = entry.value;
@@ -462,17 +462,17 @@ std::vector<HiveValue> HiveDocument::Values(std::string_view keyPath) const {
   return values;
 }
 
-const HiveValue* HiveDocument::FindValue(std::string_view keyPath, std::string_view name) const {
+const HiveValue* HiveDocument::findValue(std::string_view keyPath, std::string_view name) const {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->kind == Entry::Kind::Value && SameName(it->keyPath, keyPath) &&
-        SameName(it->value.Name, name)) {
+    if (it->kind == Entry::Kind::Value && sameName(it->keyPath, keyPath) &&
+        sameName(it->value.name, name)) {
       return &it->value;
     }
   }
   return nullptr;
 }
 
-void HiveDocument::AppendSection(std::string_view keyPath) {
+void HiveDocument::appendSection(std::string_view keyPath) {
   if (entries_.empty() || !Trim(entries_.back().lines.back()).empty()) {
     entries_.push_back(Entry{Entry::Kind::Text, {""}, {}, {}});
   }
@@ -480,25 +480,25 @@ void HiveDocument::AppendSection(std::string_view keyPath) {
       Entry{Entry::Kind::Key, {"[" + std::string(keyPath) + "]"}, std::string(keyPath), {}});
 }
 
-void HiveDocument::AddKey(std::string_view keyPath) {
-  if (HasKey(keyPath)) return;
+void HiveDocument::addKey(std::string_view keyPath) {
+  if (hasKey(keyPath)) return;
   // Every missing parent below the root gets a section of its own, as in an
   // export.
   std::size_t separator = keyPath.find('\\');
   while (separator != std::string_view::npos) {
     separator = keyPath.find('\\', separator + 1);
     const std::string_view key = keyPath.substr(0, separator);
-    if (!HasKey(key)) AppendSection(key);
+    if (!hasKey(key)) appendSection(key);
   }
-  if (!HasKey(keyPath)) AppendSection(keyPath);
+  if (!hasKey(keyPath)) appendSection(keyPath);
 }
 
-void HiveDocument::SetValue(std::string_view keyPath, const HiveValue& value) {
-  AddKey(keyPath);
-  Entry entry{Entry::Kind::Value, HiveValueLines(value), std::string(keyPath), value};
+void HiveDocument::setValue(std::string_view keyPath, const HiveValue& value) {
+  addKey(keyPath);
+  Entry entry{Entry::Kind::Value, hiveValueLines(value), std::string(keyPath), value};
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->kind == Entry::Kind::Value && SameName(it->keyPath, keyPath) &&
-        SameName(it->value.Name, value.Name)) {
+    if (it->kind == Entry::Kind::Value && sameName(it->keyPath, keyPath) &&
+        sameName(it->value.name, value.name)) {
       entry.keyPath = it->keyPath;
       *it = std::move(entry);
       return;
@@ -507,12 +507,12 @@ void HiveDocument::SetValue(std::string_view keyPath, const HiveValue& value) {
   // After the last section of the key and the values that follow it; a key
   // known only as a parent gets a section of its own first.
   const bool hasSection = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.kind == Entry::Kind::Key && SameName(e.keyPath, keyPath);
+    return e.kind == Entry::Kind::Key && sameName(e.keyPath, keyPath);
   });
-  if (!hasSection) AppendSection(keyPath);
+  if (!hasSection) appendSection(keyPath);
   std::size_t position = entries_.size();
   for (std::size_t i = entries_.size(); i-- > 0;) {
-    if (entries_[i].kind == Entry::Kind::Key && SameName(entries_[i].keyPath, keyPath)) {
+    if (entries_[i].kind == Entry::Kind::Key && sameName(entries_[i].keyPath, keyPath)) {
       position = i + 1;
       entry.keyPath = entries_[i].keyPath;
       while (position < entries_.size() && entries_[position].kind == Entry::Kind::Value)

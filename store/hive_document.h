@@ -27,10 +27,10 @@
 namespace kelmora {
 
 struct HiveValue {
-  std::string Name;  // empty for a key's default value (@)
-  RegistryValueType Type = RegistryValueType::None;
+  std::string name;  // empty for a key's default value (@)
+  RegistryValueType type = RegistryValueType::None;
   // The value's bytes; a string's are its UTF-8 text and a closing NUL.
-  std::vector<std::uint8_t> Data;
+  std::vector<std::uint8_t> data;
 };
 
 class HiveDocument {
@@ -40,26 +40,26 @@ class HiveDocument {
 
   // Parses a hive's bytes; a text that does not parse raises a RegistryError
   // naming source and the line (counted from 1) where reading stopped.
-  static HiveDocument Parse(std::string_view bytes, std::string_view source);
+  static HiveDocument parse(std::string_view bytes, std::string_view source);
 
-  std::string Serialize() const;
+  std::string serialize() const;
 
   // Key paths are full paths such as HKEY_LOCAL_MACHINE\Software\Microsoft;
   // they and value names compare without regard to ASCII case.
   // A key exists when it or a key below it has a section.
-  bool HasKey(std::string_view keyPath) const;
+  bool hasKey(std::string_view keyPath) const;
   // Every key in the order of its first section.
-  std::vector<std::string> KeyPaths() const;
+  std::vector<std::string> keyPaths() const;
   // The key's values in order of appearance; a name given twice counts once,
   // with its last data, as when the file is imported.
-  std::vector<HiveValue> Values(std::string_view keyPath) const;
-  const HiveValue* FindValue(std::string_view keyPath, std::string_view name) const;
+  std::vector<HiveValue> values(std::string_view keyPath) const;
+  const HiveValue* findValue(std::string_view keyPath, std::string_view name) const;
 
   // Adds the key's section, and sections for its missing parents, at the end.
-  void AddKey(std::string_view keyPath);
+  void addKey(std::string_view keyPath);
   // Sets a value of the key (adding the key when absent), replacing the line
   // of the value of that name or adding one after the key's last value.
-  void SetValue(std::string_view keyPath, const HiveValue& value);
+  void setValue(std::string_view keyPath, const HiveValue& value);
 
  private:
   enum class Encoding { Utf8, Utf8WithMark, Utf16Le };
@@ -70,7 +70,7 @@ class HiveDocument {
     HiveValue value;                 // Value only
   };
 
-  void AppendSection(std::string_view keyPath);
+  void appendSection(std::string_view keyPath);
 
   Encoding encoding_ = Encoding::Utf8;
   std::string lineEnd_ = "\n";
@@ -79,6 +79,6 @@ class HiveDocument {
 };
 
 // The text of one value as a hive line (or lines, for long binary data).
-std::vector<std::string> HiveValueLines(const HiveValue& value);
+std::vector<std::string> hiveValueLines(const HiveValue& value);
 
 }  // namespace kelmora

@@ -19,7 +19,7 @@ bool Accessible(const fs::path& path, int mode) {
 }
 
 // The directory itself, or the nearest ancestor that exists.
-fs::path NearestExisting(fs::path directory) {
+fs::path nearestExisting(fs::path directory) {
   std::error_code error;
   while (!directory.empty() && !fs::exists(directory, error)) {
     const fs::path parent = directory.parent_path();
@@ -29,7 +29,7 @@ fs::path NearestExisting(fs::path directory) {
   return directory.empty() ? fs::path(".") : directory;
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
@@ -42,7 +42,7 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-bool SyncDirectory(const fs::path& directory) {
+bool syncDirectory(const fs::path& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
@@ -50,7 +50,7 @@ bool SyncDirectory(const fs::path& directory) {
   return synced;
 }
 
-fs::path DirectoryOf(const fs::path& path) {
+fs::path directoryOf(const fs::path& path) {
   const fs::path parent = path.parent_path();
   return parent.empty() ? fs::path(".") : parent;
 }
@@ -60,7 +60,7 @@ fs::path DirectoryOf(const fs::path& path) {
 HiveFile::HiveFile(std::filesystem::path path, mode_t directoryMode, mode_t fileMode)
     : path_(std::move(path)), directoryMode_(directoryMode), fileMode_(fileMode) {}
 
-HiveFile::State HiveFile::Load(HiveDocument& document) const {
+HiveFile::State HiveFile::load(HiveDocument& document) const {
   const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? State::Absent : State::Unreadable;
   std::string bytes;
@@ -76,27 +76,27 @@ HiveFile::State HiveFile::Load(HiveDocument& document) const {
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);
-  document = HiveDocument::Parse(bytes, path_.string());
+  document = HiveDocument::parse(bytes, path_.string());
   return State::Present;
 }
 
-bool HiveFile::MayWrite() const {
-  const fs::path directory = DirectoryOf(path_);
+bool HiveFile::mayWrite() const {
+  const fs::path directory = directoryOf(path_);
   std::error_code error;
   if (fs::exists(path_, error)) {
     if (!fs::is_regular_file(path_, error)) return false;
     if (!Accessible(path_, R_OK | W_OK)) return false;
   }
-  return Accessible(NearestExisting(directory), W_OK | X_OK);
+  return Accessible(nearestExisting(directory), W_OK | X_OK);
 }
 
-bool HiveFile::MakeDirectories() const {
-  const fs::path directory = DirectoryOf(path_);
+bool HiveFile::makeDirectories() const {
+  const fs::path directory = directoryOf(path_);
   std::error_code error;
   if (fs::is_directory(directory, error)) return true;
   const fs::path parent = directory.parent_path();
   if (!parent.empty() && parent != directory) {
-    if (!HiveFile(directory, directoryMode_, fileMode_).MakeDirectories()) return false;
+    if (!HiveFile(directory, directoryMode_, fileMode_).makeDirectories()) return false;
   }
   return ::mkdir(directory.c_str(), directoryMode_) == 0 || errno == EEXIST;
 }
@@ -105,8 +105,8 @@ HiveFile::Lock::~Lock() {
   if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
 }
 
-std::optional<HiveFile::Lock> HiveFile::LockForWriting() const {
-  if (!MakeDirectories()) return std::nullopt;
+std::optional<HiveFile::Lock> HiveFile::lockForWriting() const {
+  if (!makeDirectories()) return std::nullopt;
   const fs::path lockPath = fs::path(path_) += ".lock";
   int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, fileMode_);
   // A lock file another user created may still be locked through a read-only
@@ -122,8 +122,8 @@ std::optional<HiveFile::Lock> HiveFile::LockForWriting() const {
   return Lock(fd);
 }
 
-bool HiveFile::Commit(const HiveDocument& document) const {
-  if (!MakeDirectories()) return false;
+bool HiveFile::commit(const HiveDocument& document) const {
+  if (!makeDirectories()) return false;
   const fs::path next = fs::path(path_) += ".new";
   const int fd =
       ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, fileMode_);
@@ -138,13 +138,13 @@ bool HiveFile::Commit(const HiveDocument& document) const {
   } else {
     ::fchmod(fd, fileMode_);
   }
-  const bool written = WriteAll(fd, document.Serialize()) && ::fsync(fd) == 0;
+  const bool written = writeAll(fd, document.serialize()) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(next.c_str(), path_.c_str()) != 0) {
     ::unlink(next.c_str());
     return false;
   }
-  return SyncDirectory(DirectoryOf(path_));
+  return syncDirectory(directoryOf(path_));
 }
 
 }  // namespace kelmora

@@ -26,17 +26,17 @@ class HiveFile {
   // fileMode: for a hive that does not exist yet (a rewrite keeps the mode).
   HiveFile(std::filesystem::path path, mode_t directoryMode, mode_t fileMode);
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& path() const { return path_; }
 
   enum class State { Absent, Unreadable, Present };
   // Reads and parses the hive; a hive that does not parse raises a
   // RegistryError naming the file and the line.
-  State Load(HiveDocument& document) const;
+  State load(HiveDocument& document) const;
 
   // Whether this process may read and replace the hive (creating its
   // directory where it is missing), by the file system's own permission
   // check for this process's user.
-  bool MayWrite() const;
+  bool mayWrite() const;
 
   // Holds the hive's advisory lock until destroyed.
   class Lock {
@@ -52,14 +52,14 @@ class HiveFile {
   };
   // Creates the hive's directory if needed and waits for the lock; nothing
   // when that fails.
-  std::optional<Lock> LockForWriting() const;
+  std::optional<Lock> lockForWriting() const;
 
   // Replaces the hive with the document; the caller holds the lock. False,
   // with the old hive untouched, when anything on the way fails.
-  bool Commit(const HiveDocument& document) const;
+  bool commit(const HiveDocument& document) const;
 
  private:
-  bool MakeDirectories() const;
+  bool makeDirectories() const;
 
   std::filesystem::path path_;
   mode_t directoryMode_;

@@ -17,7 +17,7 @@ constexpr std::string_view kUserHiveName = "HKLM.reg";
 // "\Software\Microsoft\jishu" and "Software\Microsoft\jishu" both name
 // HKEY_LOCAL_MACHINE\Software\Microsoft\jishu; nothing when the path has an
 // empty name in it or a character a hive line cannot hold.
-std::optional<std::string> FullKeyPath(std::string_view path) {
+std::optional<std::string> fullKeyPath(std::string_view path) {
   if (!path.empty() && path.front() == '\\') path.remove_prefix(1);
   std::string full(kRootKey);
   if (path.empty()) return full;
@@ -28,14 +28,14 @@ std::optional<std::string> FullKeyPath(std::string_view path) {
   return full + "\\" + std::string(path);
 }
 
-bool ValidValueName(std::string_view name) {
+bool validValueName(std::string_view name) {
   for (const char c : name) {
     if (c == '\n' || c == '\r' || c == '\0') return false;
   }
   return true;
 }
 
-fs::path UserConfigDirectory() {
+fs::path userConfigDirectory() {
   // Only an absolute XDG_CONFIG_HOME counts.
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
     return config;
@@ -58,35 +58,35 @@ class HiveRegistry::Key final : public RegistryKey {
   Key(const HiveRegistry& registry, std::string path, const HiveFile& target, HiveFile::Lock lock)
       : registry_(registry), path_(std::move(path)), target_(target), lock_(std::move(lock)) {}
 
-  std::optional<RegistryIntegerData> ReadInteger(std::string_view name) override {
+  std::optional<RegistryIntegerData> readInteger(std::string_view name) override {
     HiveDocument document;
-    if (registry_.ReadSource(path_, document) == nullptr) return std::nullopt;
-    const HiveValue* value = document.FindValue(path_, name);
-    if (value == nullptr || value->Data.size() > 4) return std::nullopt;
+    if (registry_.readSource(path_, document) == nullptr) return std::nullopt;
+    const HiveValue* value = document.findValue(path_, name);
+    if (value == nullptr || value->data.size() > 4) return std::nullopt;
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < value->Data.size(); ++i)
-      bits |= std::uint32_t{value->Data[i]} << (8 * i);
-    return RegistryIntegerData{value->Type, static_cast<std::int32_t>(bits)};
+    for (std::size_t i = 0; i < value->data.size(); ++i)
+      bits |= std::uint32_t{value->data[i]} << (8 * i);
+    return RegistryIntegerData{value->type, static_cast<std::int32_t>(bits)};
   }
 
-  bool WriteDword(std::string_view name, std::int32_t value) override {
-    if (!ValidValueName(name)) return false;
+  bool writeDword(std::string_view name, std::int32_t value) override {
+    if (!validValueName(name)) return false;
     HiveDocument document;
-    if (target_.Load(document) == HiveFile::State::Unreadable) return false;
-    if (&target_ == &registry_.user_ && !document.HasKey(path_)) {
+    if (target_.load(document) == HiveFile::State::Unreadable) return false;
+    if (&target_ == &registry_.user_ && !document.hasKey(path_)) {
       // The first write of this user: the per-user copy starts as the
       // machine's key.
       HiveDocument machine;
-      if (registry_.machine_.Load(machine) == HiveFile::State::Present && machine.HasKey(path_)) {
-        document.AddKey(path_);
-        for (const HiveValue& copied : machine.Values(path_)) document.SetValue(path_, copied);
+      if (registry_.machine_.load(machine) == HiveFile::State::Present && machine.hasKey(path_)) {
+        document.addKey(path_);
+        for (const HiveValue& copied : machine.values(path_)) document.setValue(path_, copied);
       }
     }
     HiveValue dword{std::string(name), RegistryValueType::Dword, {}};
     const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) dword.Data.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    document.SetValue(path_, dword);
-    return target_.Commit(document);
+    for (int i = 0; i < 4; ++i) dword.data.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    document.setValue(path_, dword);
+    return target_.commit(document);
   }
 
  private:
@@ -100,56 +100,56 @@ HiveRegistry::HiveRegistry(std::filesystem::path machineHive, std::filesystem::p
     : machine_(std::move(machineHive), 0755, 0644),
       user_(std::move(userDirectory) / kUserHiveName, 0700, 0600) {}
 
-HiveRegistry HiveRegistry::ForThisUser() {
-  return HiveRegistry(KELMORA_MACHINE_HIVE, UserConfigDirectory() / "kelmora");
+HiveRegistry HiveRegistry::forThisUser() {
+  return HiveRegistry(KELMORA_MACHINE_HIVE, userConfigDirectory() / "kelmora");
 }
 
-const HiveFile* HiveRegistry::WriteTarget(const std::string& keyPath) const {
+const HiveFile* HiveRegistry::writeTarget(const std::string& keyPath) const {
   HiveDocument user;
-  if (user_.Load(user) == HiveFile::State::Present && user.HasKey(keyPath)) {
-    return user_.MayWrite() ? &user_ : nullptr;
+  if (user_.load(user) == HiveFile::State::Present && user.hasKey(keyPath)) {
+    return user_.mayWrite() ? &user_ : nullptr;
   }
-  if (machine_.MayWrite()) return &machine_;
-  if (user_.MayWrite()) return &user_;
+  if (machine_.mayWrite()) return &machine_;
+  if (user_.mayWrite()) return &user_;
   return nullptr;
 }
 
-const HiveFile* HiveRegistry::ReadSource(const std::string& keyPath, HiveDocument& document) const {
-  if (user_.Load(document) == HiveFile::State::Present && document.HasKey(keyPath)) return &user_;
-  if (machine_.Load(document) == HiveFile::State::Present && document.HasKey(keyPath))
+const HiveFile* HiveRegistry::readSource(const std::string& keyPath, HiveDocument& document) const {
+  if (user_.load(document) == HiveFile::State::Present && document.hasKey(keyPath)) return &user_;
+  if (machine_.load(document) == HiveFile::State::Present && document.hasKey(keyPath))
     return &machine_;
   return nullptr;
 }
 
 std::unique_ptr<RegistryKey> HiveRegistry::Open(std::string_view path, bool create) {
-  const std::optional<std::string> keyPath = FullKeyPath(path);
+  const std::optional<std::string> keyPath = fullKeyPath(path);
   if (!keyPath) return nullptr;
   HiveDocument view;
-  const bool exists = ReadSource(*keyPath, view) != nullptr;
+  const bool exists = readSource(*keyPath, view) != nullptr;
   if (!exists && !create) return nullptr;
-  const HiveFile* target = WriteTarget(*keyPath);
+  const HiveFile* target = writeTarget(*keyPath);
   if (target == nullptr) return nullptr;
-  std::optional<HiveFile::Lock> lock = target->LockForWriting();
+  std::optional<HiveFile::Lock> lock = target->lockForWriting();
   if (!lock) return nullptr;
   // Under the lock: another writer may have created the key meanwhile.
-  if (ReadSource(*keyPath, view) == nullptr) {
+  if (readSource(*keyPath, view) == nullptr) {
     if (!create) return nullptr;
     HiveDocument document;
-    if (target->Load(document) == HiveFile::State::Unreadable) return nullptr;
-    document.AddKey(*keyPath);
-    if (!target->Commit(document)) return nullptr;
+    if (target->load(document) == HiveFile::State::Unreadable) return nullptr;
+    document.addKey(*keyPath);
+    if (!target->commit(document)) return nullptr;
   }
   return std::make_unique<Key>(*this, *keyPath, *target, std::move(*lock));
 }
 
-std::unique_ptr<RegistryKey> HiveRegistry::OpenKey(std::string_view path) {
+std::unique_ptr<RegistryKey> HiveRegistry::openKey(std::string_view path) {
   return Open(path, false);
 }
 
-std::unique_ptr<RegistryKey> HiveRegistry::OpenOrCreateKey(std::string_view path) {
+std::unique_ptr<RegistryKey> HiveRegistry::openOrCreateKey(std::string_view path) {
   return Open(path, true);
 }
 
-bool HiveRegistry::CreateKey(std::string_view path) { return Open(path, true) != nullptr; }
+bool HiveRegistry::createKey(std::string_view path) { return Open(path, true) != nullptr; }
 
 }  // namespace kelmora

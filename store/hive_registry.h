@@ -27,22 +27,22 @@ class HiveRegistry final : public Registry {
   HiveRegistry(std::filesystem::path machineHive, std::filesystem::path userDirectory);
 
   // The hive fixed at build time and $XDG_CONFIG_HOME/kelmora (~/.config/kelmora).
-  static HiveRegistry ForThisUser();
+  static HiveRegistry forThisUser();
 
-  const std::filesystem::path& MachineHive() const { return machine_.Path(); }
-  const std::filesystem::path& UserHive() const { return user_.Path(); }
+  const std::filesystem::path& machineHive() const { return machine_.path(); }
+  const std::filesystem::path& userHive() const { return user_.path(); }
 
-  std::unique_ptr<RegistryKey> OpenKey(std::string_view path) override;
-  std::unique_ptr<RegistryKey> OpenOrCreateKey(std::string_view path) override;
-  bool CreateKey(std::string_view path) override;
+  std::unique_ptr<RegistryKey> openKey(std::string_view path) override;
+  std::unique_ptr<RegistryKey> openOrCreateKey(std::string_view path) override;
+  bool createKey(std::string_view path) override;
 
  private:
   class Key;
 
   // The hive that takes this user's writes to the key, if any may.
-  const HiveFile* WriteTarget(const std::string& keyPath) const;
+  const HiveFile* writeTarget(const std::string& keyPath) const;
   // The hive whose copy of the key this user reads, if either has the key.
-  const HiveFile* ReadSource(const std::string& keyPath, HiveDocument& document) const;
+  const HiveFile* readSource(const std::string& keyPath, HiveDocument& document) const;
   // Opens (and, when allowed, creates) the key; null when that fails.
   std::unique_ptr<RegistryKey> Open(std::string_view path, bool create);
 

@@ -37,8 +37,8 @@ enum class RegistryValueType : std::uint32_t {
 // first four bytes as a little-endian signed integer (zero-filled when the
 // value is shorter).
 struct RegistryIntegerData {
-  RegistryValueType Type = RegistryValueType::None;
-  std::int32_t Value = 0;
+  RegistryValueType type = RegistryValueType::None;
+  std::int32_t value = 0;
 };
 
 // An open key. Destroying it closes the key (RegCloseKey) and releases
@@ -47,10 +47,10 @@ class RegistryKey {
  public:
   virtual ~RegistryKey() = default;
   // Nothing when the value is absent or its data does not fit in 4 bytes.
-  virtual std::optional<RegistryIntegerData> ReadInteger(std::string_view name) = 0;
+  virtual std::optional<RegistryIntegerData> readInteger(std::string_view name) = 0;
   // Stores a REG_DWORD, replacing any value of that name; false when the
   // value could not be stored.
-  virtual bool WriteDword(std::string_view name, std::int32_t value) = 0;
+  virtual bool writeDword(std::string_view name, std::int32_t value) = 0;
 };
 
 // Key paths run from HKEY_LOCAL_MACHINE; a leading backslash is allowed and
@@ -63,13 +63,13 @@ class Registry {
   virtual ~Registry() = default;
   // Opens an existing key for reading and writing; null, creating nothing,
   // when the key is absent or may not be opened so.
-  virtual std::unique_ptr<RegistryKey> OpenKey(std::string_view path) = 0;
+  virtual std::unique_ptr<RegistryKey> openKey(std::string_view path) = 0;
   // Opens the key for reading and writing, creating it and its missing
   // parents first; null when that fails.
-  virtual std::unique_ptr<RegistryKey> OpenOrCreateKey(std::string_view path) = 0;
+  virtual std::unique_ptr<RegistryKey> openOrCreateKey(std::string_view path) = 0;
   // Creates the key and its missing parents, or finds it present, and leaves
   // it closed; false when the key may not be created or written.
-  virtual bool CreateKey(std::string_view path) = 0;
+  virtual bool createKey(std::string_view path) = 0;
 };
 
 }  // namespace kelmora

@@ -6,7 +6,7 @@ namespace kelmora {
 
 namespace {
 
-std::string Quoted(std::string_view name) {
+std::string quoted(std::string_view name) {
   std::string text = "'";
   text.append(name);
   text += '\'';
@@ -19,34 +19,34 @@ RegistrySession::RegistrySession(Registry& registry) : registry_(registry) {}
 
 RegistrySession::~RegistrySession() = default;
 
-bool RegistrySession::OpenKey(std::string_view path, bool canCreate) {
-  CloseKey();
-  key_ = canCreate ? registry_.OpenOrCreateKey(path) : registry_.OpenKey(path);
+bool RegistrySession::openKey(std::string_view path, bool canCreate) {
+  closeKey();
+  key_ = canCreate ? registry_.openOrCreateKey(path) : registry_.openKey(path);
   return key_ != nullptr;
 }
 
-void RegistrySession::CreateKey(std::string_view path) {
-  if (!registry_.CreateKey(path)) {
+void RegistrySession::createKey(std::string_view path) {
+  if (!registry_.createKey(path)) {
     throw RegistryError("Failed to create key " + std::string(path));
   }
 }
 
-std::int32_t RegistrySession::ReadInteger(std::string_view name) {
+std::int32_t RegistrySession::readInteger(std::string_view name) {
   std::optional<RegistryIntegerData> data;
-  if (key_) data = key_->ReadInteger(name);
-  if (!data) throw RegistryError("Failed to get data for " + Quoted(name));
-  if (data->Type != RegistryValueType::Dword) {
-    throw RegistryError("Invalid data type for " + Quoted(name));
+  if (key_) data = key_->readInteger(name);
+  if (!data) throw RegistryError("Failed to get data for " + quoted(name));
+  if (data->type != RegistryValueType::Dword) {
+    throw RegistryError("Invalid data type for " + quoted(name));
   }
-  return data->Value;
+  return data->value;
 }
 
-void RegistrySession::WriteInteger(std::string_view name, std::int32_t value) {
-  if (!key_ || !key_->WriteDword(name, value)) {
-    throw RegistryError("Failed to set data for " + Quoted(name));
+void RegistrySession::writeInteger(std::string_view name, std::int32_t value) {
+  if (!key_ || !key_->writeDword(name, value)) {
+    throw RegistryError("Failed to set data for " + quoted(name));
   }
 }
 
-void RegistrySession::CloseKey() { key_.reset(); }
+void RegistrySession::closeKey() { key_.reset(); }
 
 }  // namespace kelmora

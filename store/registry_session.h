@@ -24,12 +24,12 @@ class RegistrySession {
   // Closes any open key, then opens path with full access, creating it first
   // when canCreate. Answers false instead of raising when the key cannot be
   // opened.
-  bool OpenKey(std::string_view path, bool canCreate);
+  bool openKey(std::string_view path, bool canCreate);
   // Creates the key (and its parents) and leaves it closed.
-  void CreateKey(std::string_view path);
-  std::int32_t ReadInteger(std::string_view name);
-  void WriteInteger(std::string_view name, std::int32_t value);
-  void CloseKey();
+  void createKey(std::string_view path);
+  std::int32_t readInteger(std::string_view name);
+  void writeInteger(std::string_view name, std::int32_t value);
+  void closeKey();
 
  private:
   Registry& registry_;

@@ -35,7 +35,7 @@ TEST(CodePageLengthTest, CountsBytesInCodePage936) {
       {"\x80\x80一", 4},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(CodePageLength(text), expected) << "text \"" << text << "\"";
+    EXPECT_EQ(codePageLength(text), expected) << "text \"" << text << "\"";
   }
 }
 
@@ -45,7 +45,7 @@ TEST(CodePageLengthTest, LongTextsAreFastAndThreadsDoNotShareState) {
     text += i % 2 == 0 ? "中" : "a";
   }
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(CodePageLength(text), 15'000u);
+  EXPECT_EQ(codePageLength(text), 15'000u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
   std::vector<std::size_t> results(4);
@@ -53,7 +53,7 @@ TEST(CodePageLengthTest, LongTextsAreFastAndThreadsDoNotShareState) {
   for (std::size_t i = 0; i < results.size(); ++i) {
     threads.emplace_back([&results, &text, i] {
       for (int round = 0; round < 5; ++round) {
-        results[i] = CodePageLength(text + "\xE4\xB8");
+        results[i] = codePageLength(text + "\xE4\xB8");
       }
     });
   }

@@ -53,12 +53,12 @@ TEST(DecimalDigitsTest, ExactProductAgreesWithDecimalDigits) {
   }
   int compared = 0;
   for (const double value : values) {
-    const std::optional<std::uint64_t> fast = CentsThroughExactProduct(value);
+    const std::optional<std::uint64_t> fast = centsThroughExactProduct(value);
     if (!fast) {
       continue;
     }
     ++compared;
-    ASSERT_EQ(std::to_string(*fast), CentsDigitsThroughText(value)) << std::hexfloat << value;
+    ASSERT_EQ(std::to_string(*fast), centsDigitsThroughText(value)) << std::hexfloat << value;
   }
 #if defined(__SIZEOF_INT128__)
   EXPECT_GT(compared, 250'000);
@@ -77,8 +77,8 @@ TEST(DecimalDigitsTest, CentsAtTheEdgesOfEachPath) {
       {1e17, "10000000000000000000"},
   };
   for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(CentsDigits(value), expected) << value;
-    EXPECT_EQ(CentsDigitsThroughText(value), expected) << value;
+    EXPECT_EQ(centsDigits(value), expected) << value;
+    EXPECT_EQ(centsDigitsThroughText(value), expected) << value;
   }
 }
 

@@ -16,9 +16,9 @@ namespace {
 constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
 constexpr std::int64_t kTwoTo62 = std::int64_t{1} << 62;
 
-ExtendedFloat Ext(double value) { return ExtendedFloat::FromDouble(value); }
+ExtendedFloat Ext(double value) { return ExtendedFloat::fromDouble(value); }
 
-ExtendedFloat Int(std::int64_t value) { return ExtendedFloat::FromInteger(value); }
+ExtendedFloat Int(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
@@ -26,24 +26,24 @@ TEST(ExtendedFloatTest, RoundsTo64BitsWithTiesToEven) {
   // 2^64 + 1 needs 65 bits: a tie, rounded to the even 2^64.
   const ExtendedFloat twoTo64 = Int(kTwoTo62) * Int(4);
   const ExtendedFloat tieDown = twoTo64 + Int(1);
-  EXPECT_EQ(tieDown.Significand(), std::uint64_t{1} << 63);
-  EXPECT_EQ(tieDown.Exponent(), 1);
+  EXPECT_EQ(tieDown.significand(), std::uint64_t{1} << 63);
+  EXPECT_EQ(tieDown.exponent(), 1);
   // 2^64 + 3 is a tie between two odd-even neighbours: up to 2^64 + 4.
   const ExtendedFloat tieUp = twoTo64 + Int(3);
-  EXPECT_EQ(tieUp.Significand(), (std::uint64_t{1} << 63) + 2);
+  EXPECT_EQ(tieUp.significand(), (std::uint64_t{1} << 63) + 2);
   // 2^64 − 1 is representable exactly; the 65-bit sum with 1/2 rounds to even.
   const ExtendedFloat justBelow = twoTo64 - Int(1);
-  EXPECT_EQ(justBelow.Significand(), ~std::uint64_t{0});
-  EXPECT_EQ(justBelow.Exponent(), 0);
-  EXPECT_EQ((justBelow + Ext(0.5)).Significand(), std::uint64_t{1} << 63);
+  EXPECT_EQ(justBelow.significand(), ~std::uint64_t{0});
+  EXPECT_EQ(justBelow.exponent(), 0);
+  EXPECT_EQ((justBelow + Ext(0.5)).significand(), std::uint64_t{1} << 63);
   // A tiny subtrahend far below the last bit leaves the value unchanged,
   // also at a power of two.
   const ExtendedFloat one = Int(1);
-  EXPECT_EQ((one - Ext(1e-300)).ToDouble(), 1.0);
-  EXPECT_EQ((one - Ext(1e-300)).Significand(), std::uint64_t{1} << 63);
-  EXPECT_EQ((one - Ext(1e-300)).Exponent(), -63);
+  EXPECT_EQ((one - Ext(1e-300)).toDouble(), 1.0);
+  EXPECT_EQ((one - Ext(1e-300)).significand(), std::uint64_t{1} << 63);
+  EXPECT_EQ((one - Ext(1e-300)).exponent(), -63);
   // An exact difference of zero is +0.
-  EXPECT_EQ(Bits((Ext(0.1) - Ext(0.1)).ToDouble()), 0u);
+  EXPECT_EQ(Bits((Ext(0.1) - Ext(0.1)).toDouble()), 0u);
 }
 
 TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
@@ -73,15 +73,15 @@ TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
       {Ext(max) + Ext(std::ldexp(1.0, 970)), std::numeric_limits<double>::infinity()},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Bits(c.value.ToDouble()), Bits(c.expected)) << "expected " << c.expected;
+    EXPECT_EQ(Bits(c.value.toDouble()), Bits(c.expected)) << "expected " << c.expected;
   }
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_TRUE(std::isnan((Ext(inf) - Ext(inf)).ToDouble()));
-  EXPECT_TRUE(std::isnan((Ext(inf) * Ext(0.0)).ToDouble()));
-  EXPECT_TRUE(std::isnan((Ext(std::nan("")) + Int(1)).ToDouble()));
-  EXPECT_EQ((Ext(inf) + Int(1)).ToDouble(), inf);
-  EXPECT_EQ(Bits((Ext(-0.0) + Ext(-0.0)).ToDouble()), Bits(-0.0));
-  EXPECT_EQ(Bits((Ext(-0.0) + Ext(0.0)).ToDouble()), Bits(0.0));
+  EXPECT_TRUE(std::isnan((Ext(inf) - Ext(inf)).toDouble()));
+  EXPECT_TRUE(std::isnan((Ext(inf) * Ext(0.0)).toDouble()));
+  EXPECT_TRUE(std::isnan((Ext(std::nan("")) + Int(1)).toDouble()));
+  EXPECT_EQ((Ext(inf) + Int(1)).toDouble(), inf);
+  EXPECT_EQ(Bits((Ext(-0.0) + Ext(-0.0)).toDouble()), Bits(-0.0));
+  EXPECT_EQ(Bits((Ext(-0.0) + Ext(0.0)).toDouble()), Bits(0.0));
 }
 
 // Compilers without a 128-bit integer use the multiplication with 32-bit
@@ -97,8 +97,8 @@ TEST(ExtendedFloatTest, PortableWideProductMatches) {
     std::uint64_t lo = 0;
     std::uint64_t portableHi = 0;
     std::uint64_t portableLo = 0;
-    detail::MultiplyWide(a, b, hi, lo);
-    detail::MultiplyWidePortable(a, b, portableHi, portableLo);
+    detail::multiplyWide(a, b, hi, lo);
+    detail::multiplyWidePortable(a, b, portableHi, portableLo);
     ASSERT_EQ(hi, portableHi) << a << " * " << b;
     ASSERT_EQ(lo, portableLo) << a << " * " << b;
   }
@@ -132,7 +132,7 @@ TEST(ExtendedFloatTest, AgreesWithX87ExtendedArithmetic) {
     };
     const auto expectSame = [](const ExtendedFloat& ours, long double reference, const char* what,
                                double a, double b, double c) {
-      const double ourDouble = ours.ToDouble();
+      const double ourDouble = ours.toDouble();
       const auto referenceDouble = static_cast<double>(reference);
       bool same = std::bit_cast<std::uint64_t>(ourDouble) ==
                       std::bit_cast<std::uint64_t>(referenceDouble) ||
@@ -141,8 +141,8 @@ TEST(ExtendedFloatTest, AgreesWithX87ExtendedArithmetic) {
         int exponent = 0;
         const long double fraction = std::frexp(std::fabs(reference), &exponent);
         const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-        same = ours.Significand() == significand && ours.Exponent() == exponent - 64 &&
-               ours.IsNegative() == (reference < 0);
+        same = ours.significand() == significand && ours.exponent() == exponent - 64 &&
+               ours.isNegative() == (reference < 0);
       }
       if (!same) {
         ADD_FAILURE() << what << " a=" << std::hexfloat << a << " b=" << b << " c=" << c

@@ -12,7 +12,7 @@
 namespace kelmora {
 namespace {
 
-double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 
 struct FeeCase {
   std::string name;
@@ -51,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         FeeCase{"Property", Property, 0.01, 50},
         FeeCase{"Property", Property, 10'000,
                 50},  // band 2's formula would give 0x4049000000000002
-        FeeCase{"Property", Property, 10'000.01, FromBits(0x404900083126E97C)},
-        FeeCase{"Property", Property, 10'005, FromBits(0x4049100000000002)},
+        FeeCase{"Property", Property, 10'000.01, fromBits(0x404900083126E97C)},
+        FeeCase{"Property", Property, 10'005, fromBits(0x4049100000000002)},
         FeeCase{"Property", Property, 100'000, 2'300},
-        FeeCase{"Property", Property, 100'000.01, FromBits(0x40A1F8001A36E2EB)},
+        FeeCase{"Property", Property, 100'000.01, fromBits(0x40A1F8001A36E2EB)},
         FeeCase{"Property", Property, 150'000, 3'300},
         FeeCase{"Property", Property, 200'000, 4'300},
-        FeeCase{"Property", Property, 252'817, FromBits(0x40B3E44147AE147B)},  // double-only: ...7A
+        FeeCase{"Property", Property, 252'817, fromBits(0x40B3E44147AE147B)},  // double-only: ...7A
         FeeCase{"Property", Property, 500'000, 8'800},
         FeeCase{"Property", Property, 1'000'000, 13'800},
         FeeCase{"Property", Property, 2'000'000, 22'800},
@@ -65,34 +65,34 @@ INSTANTIATE_TEST_SUITE_P(
         FeeCase{"Property", Property, 10'000'000, 81'800},
         FeeCase{"Property", Property, 20'000'000, 141'800},
         FeeCase{"Property", Property, 24'120'729,
-                FromBits(0x4103D31D28F5C28F)},  // double-only: ...90
-        FeeCase{"Property", Property, 999'999'999, FromBits(0x41533BA1FFAE147B)},
+                fromBits(0x4103D31D28F5C28F)},  // double-only: ...90
+        FeeCase{"Property", Property, 999'999'999, fromBits(0x41533BA1FFAE147B)},
         FeeCase{"Divorce", Divorce50, 200'000, 50},
-        FeeCase{"Divorce", Divorce50, 200'001, FromBits(0x404900A3D70A3D71)},
+        FeeCase{"Divorce", Divorce50, 200'001, fromBits(0x404900A3D70A3D71)},
         FeeCase{"Personality", Personality100, 50'000, 100},
-        FeeCase{"Personality", Personality100, 50'001, FromBits(0x405900A3D70A3D71)},
+        FeeCase{"Personality", Personality100, 50'001, fromBits(0x405900A3D70A3D71)},
         FeeCase{"Personality", Personality100, 100'000, 600},
-        FeeCase{"Personality", Personality100, 100'001, FromBits(0x4082C00A3D70A3D7)},
+        FeeCase{"Personality", Personality100, 100'001, fromBits(0x4082C00A3D70A3D7)},
         FeeCase{"Personality", Personality100, 150'000, 850},
         FeeCase{"Execution", Execution, 10'000,
                 50},  // band 2's formula would give 0x4048FFFFFFFFFFFF
         FeeCase{"Execution", Execution, 10'001,
-                FromBits(0x404901EB851EB851)},  // double-only: ...50
+                fromBits(0x404901EB851EB851)},  // double-only: ...50
         FeeCase{"Execution", Execution, 500'000, 7'400},
         FeeCase{"Execution", Execution, 5'000'000, 52'400},
-        FeeCase{"Execution", Execution, 7'316'529, FromBits(0x40EF3DD4A3D70A3D)},
+        FeeCase{"Execution", Execution, 7'316'529, fromBits(0x40EF3DD4A3D70A3D)},
         FeeCase{"Execution", Execution, 10'000'000, 77'400},
-        FeeCase{"Execution", Execution, 999'999'999, FromBits(0x41304987FFBE76C9)},
+        FeeCase{"Execution", Execution, 999'999'999, fromBits(0x41304987FFBE76C9)},
         FeeCase{"Preservation", Preservation, 1'000, 30},
         FeeCase{"Preservation", Preservation, 100'000, 1'020},
-        FeeCase{"Preservation", Preservation, 895'999, FromBits(0x40B387FEB851EB85)},
+        FeeCase{"Preservation", Preservation, 895'999, fromBits(0x40B387FEB851EB85)},
         FeeCase{"Preservation", Preservation, 896'000, 5'000},
         FeeCase{"Preservation", Preservation, 896'001, 5'000},
         FeeCase{"Preservation", Preservation, 999'999'999, 5'000},
-        FeeCase{"PaymentOrder", PaymentOrder, 0.5, FromBits(0x4030AAAAAAAAAAAA)},
-        FeeCase{"PaymentOrder", PaymentOrder, 5'000, FromBits(0x4030AAAAAAAAAAAA)},
-        FeeCase{"PaymentOrder", PaymentOrder, 10'000, FromBits(0x4030AAAAAAAAAAAA)},
-        FeeCase{"PaymentOrder", PaymentOrder, 999'999'999, FromBits(0x4139A4D7FF92C5F9)}));
+        FeeCase{"PaymentOrder", PaymentOrder, 0.5, fromBits(0x4030AAAAAAAAAAAA)},
+        FeeCase{"PaymentOrder", PaymentOrder, 5'000, fromBits(0x4030AAAAAAAAAAAA)},
+        FeeCase{"PaymentOrder", PaymentOrder, 10'000, fromBits(0x4030AAAAAAAAAAAA)},
+        FeeCase{"PaymentOrder", PaymentOrder, 999'999'999, fromBits(0x4139A4D7FF92C5F9)}));
 
 TEST(FeeBaseTest, BaseAmountsEnterExactlyAndAtTheEnd) {
   // At or below its threshold a fee is the base itself; above, the base is

@@ -29,7 +29,7 @@ double Threshold(double x, Extended threshold, double rate, Extended constant) {
                              constant);
 }
 
-double ReferenceProperty(double x) {
+double referenceProperty(double x) {
   if (!(x > 10'000)) return 50;
   if (!(x > 100'000)) return Folded(x, 0.025, -200);
   if (!(x > 200'000)) return Folded(x, 0.02, 300);
@@ -42,12 +42,12 @@ double ReferenceProperty(double x) {
   return Folded(x, 0.005, 41'800);
 }
 
-double ReferenceDivorce(double x, std::int32_t base) {
+double referenceDivorce(double x, std::int32_t base) {
   if (!(x > 200'000)) return base;
   return Threshold(x, 200'000, 0.005, base);
 }
 
-double ReferencePersonality(double x, std::int32_t base) {
+double referencePersonality(double x, std::int32_t base) {
   if (!(x > 50'000)) return base;
   if (!(x > 100'000)) return Threshold(x, 50'000, 0.01, base);
   const Extended withFixedPart =
@@ -55,7 +55,7 @@ double ReferencePersonality(double x, std::int32_t base) {
   return static_cast<double>(withFixedPart + static_cast<Extended>(base));
 }
 
-double ReferenceExecution(double x) {
+double referenceExecution(double x) {
   if (!(x > 10'000)) return 50;
   if (!(x > 500'000)) return Folded(x, 0.015, -100);
   if (!(x > 5'000'000)) return Threshold(x, 500'000, 0.01, 7'400);
@@ -63,7 +63,7 @@ double ReferenceExecution(double x) {
   return Threshold(x, 10'000'000, 0.001, 77'400);
 }
 
-double ReferencePreservation(double x) {
+double referencePreservation(double x) {
   double fee = 30;
   if (!(x > 1'000)) {
     fee = 30;
@@ -75,9 +75,9 @@ double ReferencePreservation(double x) {
   return fee > 5'000 ? 5'000 : fee;
 }
 
-double ReferencePaymentOrder(double x) {
+double referencePaymentOrder(double x) {
   return static_cast<double>(static_cast<Extended>(1.0 / 3.0) *
-                             static_cast<Extended>(ReferenceProperty(x)));
+                             static_cast<Extended>(referenceProperty(x)));
 }
 
 // Every threshold of the six schedules, the amount where the preservation
@@ -144,12 +144,12 @@ TEST(FeeScheduleX87Test, AllSixFeesMatchTheExtendedFormatBitForBit) {
     for (const double x : amounts) {
       const std::int32_t d = divorceBase(random);
       const std::int32_t p = personalityBase(random);
-      const bool ok = same(PropertyCaseFee(x), ReferenceProperty(x)) &&
-                      same(DivorceCaseFee(x, d), ReferenceDivorce(x, d)) &&
-                      same(PersonalityCaseFee(x, p), ReferencePersonality(x, p)) &&
-                      same(ExecutionFee(x), ReferenceExecution(x)) &&
-                      same(PreservationFee(x), ReferencePreservation(x)) &&
-                      same(PaymentOrderFee(x), ReferencePaymentOrder(x));
+      const bool ok = same(PropertyCaseFee(x), referenceProperty(x)) &&
+                      same(DivorceCaseFee(x, d), referenceDivorce(x, d)) &&
+                      same(PersonalityCaseFee(x, p), referencePersonality(x, p)) &&
+                      same(ExecutionFee(x), referenceExecution(x)) &&
+                      same(PreservationFee(x), referencePreservation(x)) &&
+                      same(PaymentOrderFee(x), referencePaymentOrder(x));
       if (!ok && ++failures <= 10) {
         ADD_FAILURE() << "fees differ from x87 for amount " << std::hexfloat << x << " (bases " << d
                       << ", " << p << ")";

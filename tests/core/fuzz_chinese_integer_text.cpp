@@ -18,7 +18,7 @@ void Check(bool condition) {
   }
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool isValidUtf8(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -45,23 +45,23 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-void CheckText(const std::string& text) {
+void checkText(const std::string& text) {
   Check(!text.empty());
-  Check(IsValidUtf8(text));
+  Check(isValidUtf8(text));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view digits(reinterpret_cast<const char*>(data), size);
-  CheckText(kelmora::ChineseIntegerText(digits));
+  checkText(kelmora::ChineseIntegerText(digits));
 
   std::uint64_t bits = 0;
   std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
   const double amount = std::bit_cast<double>(bits);
-  CheckText(kelmora::ChineseAmountText(amount));
-  CheckText(kelmora::DecimalAmountText(amount));
-  CheckText(kelmora::DecimalAmountText(amount, "，"));
-  CheckText(kelmora::GeneralNumberText(amount));
+  checkText(kelmora::ChineseAmountText(amount));
+  checkText(kelmora::DecimalAmountText(amount));
+  checkText(kelmora::DecimalAmountText(amount, "，"));
+  checkText(kelmora::GeneralNumberText(amount));
   return 0;
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++leadBytes;
     }
   }
-  const std::size_t length = kelmora::CodePageLength(text);
+  const std::size_t length = kelmora::codePageLength(text);
   if (length > 2 * size || length < leadBytes) {
     std::abort();
   }

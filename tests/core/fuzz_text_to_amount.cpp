@@ -21,7 +21,7 @@ void Check(bool condition) {
   }
 }
 
-bool SameDouble(double a, double b) {
+bool sameDouble(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
@@ -30,14 +30,14 @@ bool SameDouble(double a, double b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const std::string_view separator : {".", ",", "·"}) {
-    const auto value = kelmora::TextToAmount(text, separator);
-    const auto padded = kelmora::TextToAmount(" " + std::string(text) + "\t", separator);
+    const auto value = kelmora::textToAmount(text, separator);
+    const auto padded = kelmora::textToAmount(" " + std::string(text) + "\t", separator);
     Check(value.has_value() == padded.has_value());
     if (!value) {
       continue;
     }
     Check(std::isfinite(*value));
-    Check(SameDouble(*value, *padded));
+    Check(sameDouble(*value, *padded));
 
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value);
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto dot = shortest.find('.'); dot != std::string::npos) {
       shortest.replace(dot, 1, separator);
     }
-    const auto again = kelmora::TextToAmount(shortest, separator);
-    Check(again.has_value() && SameDouble(*again, *value));
+    const auto again = kelmora::textToAmount(shortest, separator);
+    Check(again.has_value() && sameDouble(*again, *value));
 
     Check(!kelmora::DecimalAmountText(*value, separator).empty());
     Check(!kelmora::ChineseAmountText(*value).empty());

@@ -19,7 +19,7 @@ void Check(bool condition) {
   }
 }
 
-std::string HexText(std::uint32_t pattern) {
+std::string hexText(std::uint32_t pattern) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "$%X", static_cast<unsigned>(pattern));
   return buffer;
@@ -31,14 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t pattern = 0;
   std::memcpy(&pattern, data, size < sizeof pattern ? size : sizeof pattern);
   const auto n = static_cast<std::int32_t>(pattern);
-  Check(kelmora::TextToInteger(kelmora::IntegerText(n)) == n);
-  Check(kelmora::TextToInteger(HexText(pattern)) == n);
-  Check(kelmora::TextToInteger("  " + kelmora::IntegerText(n)) == n);
-  Check(!kelmora::TextToInteger(kelmora::IntegerText(n) + " ").has_value());
+  Check(kelmora::textToInteger(kelmora::integerText(n)) == n);
+  Check(kelmora::textToInteger(hexText(pattern)) == n);
+  Check(kelmora::textToInteger("  " + kelmora::integerText(n)) == n);
+  Check(!kelmora::textToInteger(kelmora::integerText(n) + " ").has_value());
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (const auto value = kelmora::TextToInteger(text)) {
-    Check(kelmora::TextToInteger(kelmora::IntegerText(*value)) == *value);
+  if (const auto value = kelmora::textToInteger(text)) {
+    Check(kelmora::textToInteger(kelmora::integerText(*value)) == *value);
   }
   return 0;
 }

@@ -28,7 +28,7 @@ TEST(OleDatesTest, DayNumbersOfKnownDates) {
   for (const KnownDay& c : cases) {
     SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
     EXPECT_EQ(DayNumber(c.date), c.dayNumber);
-    EXPECT_EQ(DateOfDayNumber(c.dayNumber), c.date);
+    EXPECT_EQ(dateOfDayNumber(c.dayNumber), c.date);
   }
 }
 
@@ -42,7 +42,7 @@ TEST(OleDatesTest, ConsecutiveDayNumbersAreConsecutiveDates) {
   };
   CivilDate expected{100, 1, 1};
   for (std::int64_t n = -657'434; n <= 2'958'466; ++n) {
-    const CivilDate got = DateOfDayNumber(n);
+    const CivilDate got = dateOfDayNumber(n);
     ASSERT_EQ(got, expected) << "day number " << n;
     ASSERT_EQ(DayNumber(got), n);
     if (++expected.day > daysIn(expected.year, expected.month)) {
@@ -80,7 +80,7 @@ TEST(OleDatesTest, SplitKeepsTheTimeOfDayForwardOnBothSidesOfTheEpoch) {
   };
   for (const Moment& c : cases) {
     SCOPED_TRACE(testing::Message() << "value " << c.value);
-    const std::optional<OleDateTime> split = SplitOleDate(c.value);
+    const std::optional<OleDateTime> split = splitOleDate(c.value);
     ASSERT_TRUE(split.has_value());
     EXPECT_EQ(split->dayNumber, c.dayNumber);
     EXPECT_EQ(split->millisecondsOfDay, c.millisecondsOfDay);
@@ -99,7 +99,7 @@ TEST(OleDatesTest, OleDateWritesTheTimeOfDayWithTheSignOfTheDay) {
                                  std::int64_t{0}, std::int64_t{39'127}, std::int64_t{2'958'465}}) {
     for (const std::int64_t ms :
          {std::int64_t{0}, std::int64_t{1}, std::int64_t{48'567'046}, kMillisecondsPerDay - 1}) {
-      const std::optional<OleDateTime> back = SplitOleDate(OleDate(day, ms));
+      const std::optional<OleDateTime> back = splitOleDate(OleDate(day, ms));
       ASSERT_TRUE(back.has_value());
       EXPECT_EQ(*back, (OleDateTime{day, ms})) << day << " " << ms;
     }
@@ -110,21 +110,21 @@ TEST(OleDatesTest, OleDateWritesTheTimeOfDayWithTheSignOfTheDay) {
 // and truncation toward zero gives 8 January 1900, not 9 January.
 TEST(OleDatesTest, SumAcrossTheEpochTruncatesTowardZero) {
   const double notice = OleDate(DayNumber({1899, 12, 20}), 48'567'046);
-  const std::optional<std::int64_t> day = OleWholeDay(notice + 20.0);
+  const std::optional<std::int64_t> day = oleWholeDay(notice + 20.0);
   ASSERT_TRUE(day.has_value());
-  EXPECT_EQ(DateOfDayNumber(*day), (CivilDate{1900, 1, 8}));
+  EXPECT_EQ(dateOfDayNumber(*day), (CivilDate{1900, 1, 8}));
 }
 
 TEST(OleDatesTest, WholeDayRefusesWhatIsNoDayAtAll) {
   const double inf = std::numeric_limits<double>::infinity();
   for (const double value :
        {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 0x1p63, -0x1p64, 1e300, -1e300}) {
-    EXPECT_FALSE(OleWholeDay(value).has_value()) << value;
-    EXPECT_FALSE(SplitOleDate(value).has_value()) << value;
+    EXPECT_FALSE(oleWholeDay(value).has_value()) << value;
+    EXPECT_FALSE(splitOleDate(value).has_value()) << value;
   }
-  EXPECT_EQ(OleWholeDay(-0x1p63), std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(OleWholeDay(6'442'489'068.5), 6'442'489'068);
-  EXPECT_EQ(OleWholeDay(-6'442'411'814.25), -6'442'411'814);
+  EXPECT_EQ(oleWholeDay(-0x1p63), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(oleWholeDay(6'442'489'068.5), 6'442'489'068);
+  EXPECT_EQ(oleWholeDay(-6'442'411'814.25), -6'442'411'814);
 }
 
 }  // namespace

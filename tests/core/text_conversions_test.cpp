@@ -78,7 +78,7 @@ TEST(TextToAmountTest, ReadsTheDecimalGrammarAndNothingElse) {
       {std::string("1\0", 2), std::nullopt},
   };
   for (const AmountTextCase& c : cases) {
-    const std::optional<double> value = TextToAmount(c.text, c.separator);
+    const std::optional<double> value = textToAmount(c.text, c.separator);
     ASSERT_EQ(value.has_value(), c.expected.has_value()) << "text \"" << c.text << "\"";
     if (value) {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(*c.expected))
@@ -128,7 +128,7 @@ TEST(TextToIntegerTest, ReadsSigned32BitDecimalAndHexadecimal) {
       {"--5", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(TextToInteger(text), expected) << "text \"" << text << "\"";
+    EXPECT_EQ(textToInteger(text), expected) << "text \"" << text << "\"";
   }
 }
 
@@ -141,8 +141,8 @@ TEST(IntegerTextTest, WritesPlainDigitsAndReadsBack) {
       {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
   };
   for (const auto& [value, text] : cases) {
-    EXPECT_EQ(IntegerText(value), text);
-    EXPECT_EQ(TextToInteger(text), value);
+    EXPECT_EQ(integerText(value), text);
+    EXPECT_EQ(textToInteger(text), value);
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "tests/qt/fee_page_harness.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 namespace {
 
 const QString kTooLarge = QStringLiteral("真有十亿的吗?数额过大。");
@@ -121,4 +121,4 @@ TEST_F(ApplicationFeePageTest, ClosingTheListWithAnEmptyFieldOnlyMovesTheFocus) 
 }
 
 }  // namespace
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

@@ -15,7 +15,7 @@
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/temporary_hive.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 namespace {
 
 const QString kDesignedBaseCaption = QStringLiteral("离婚案件、人格权案");
@@ -23,7 +23,7 @@ const QString kDesignedBaseCaption = QStringLiteral("离婚案件、人格权案
 class BaseAmountDialogTest : public ::testing::Test {
  protected:
   BaseAmountDialogTest() {
-    hive.WriteAmounts(120, 300);
+    hive.writeAmounts(120, 300);
     baseButton = new QToolButton(&host);
     baseButton->setObjectName(QStringLiteral("SpeedButtonjishu"));
     baseButton->setText(kDesignedBaseCaption);
@@ -101,7 +101,7 @@ TEST_F(BaseAmountDialogTest, OpensFilledFromTheStoreWithFocusInThePersonalityEdi
 }
 
 TEST_F(BaseAmountDialogTest, AFailedReadShowsTheErrorBoxAndNothingOpens) {
-  hive.WriteKey("\"lihun\"=dword:00000078");
+  hive.writeBaseAmountKey("\"lihun\"=dword:00000078");
   EXPECT_FALSE(OpenFromBaseButton([] {}));
   EXPECT_EQ(boxes.errors, QStringList({"Failed to get data for 'renge'"}));
   EXPECT_FALSE(dialog->isVisible());
@@ -156,7 +156,7 @@ TEST_F(BaseAmountDialogTest, AConfirmedChangeIsStoredAndShownAsTyped) {
 
 TEST_F(BaseAmountDialogTest, AFailedWriteKeepsTheDialogOpenAndTheCaption) {
   OpenFromBaseButton([&] {
-    hive.Block();
+    hive.block();
     Confirm(QStringLiteral("200"), QStringLiteral("400"));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(boxes.errors, QStringList({"Failed to set data for 'lihun'"}));
@@ -225,4 +225,4 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmCase{"80", "501", kPersonalityOutOfRangeMessage, 120, 300, kUnchanged}));
 
 }  // namespace
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

@@ -5,14 +5,14 @@
 
 #include "tests/qt/fee_page_harness.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 namespace {
 
 const QString kTooLarge = QStringLiteral("真有十亿以上的吗?数额过大。");
 
 class CaseFeePageTest : public ::testing::Test {
  protected:
-  TemporaryHive hive;
+  PageHive hive;
   PageWindow<CaseFeePage> tab{hive.registry()};
 
   QStringList Results() {
@@ -155,7 +155,7 @@ TEST_F(CaseFeePageTest, EmptiedFieldKeepsTheResultsAndTakesTheFocus) {
   tab.PasteOver("edtBd", "150000");
   const QStringList before = Results();
   tab.child("ComboBox2").setFocus();
-  hive.Write("\"lihun\"=dword:00000078\r\n\"renge\"=dword:0000012c");
+  hive.write("\"lihun\"=dword:00000078\r\n\"renge\"=dword:0000012c");
 
   tab.Clear("edtBd");
 
@@ -170,7 +170,7 @@ TEST_F(CaseFeePageTest, EveryEvaluationReadsTheBaseAmountsAfresh) {
   tab.PasteOver("edtBd", "250000");
   EXPECT_EQ(Results(), QStringList({"二十五万元", "5050.00", "300.00", "1350.00"}));
 
-  hive.Write("\"lihun\"=dword:0000012c\r\n\"renge\"=dword:000001f4");
+  hive.write("\"lihun\"=dword:0000012c\r\n\"renge\"=dword:000001f4");
   EXPECT_EQ(tab.text("SpeedButton5"), QStringLiteral("300.00"));  // no evaluation yet
   tab.Choose("ComboBox2", 0);
   EXPECT_EQ(Results(), QStringList({"二十五万元", "5050.00", "550.00", "1750.00"}));
@@ -189,7 +189,7 @@ TEST_F(CaseFeePageTest, RegistryFailureShowsTheErrorAndStopsBeforeAnythingElse) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount.toStdString());
-    TemporaryHive broken(c.values);
+    PageHive broken(c.values);
     PageWindow<CaseFeePage> page(broken.registry());
     page.child("ComboBox2").setFocus();
 
@@ -275,4 +275,4 @@ TEST_F(CaseFeePageTest, TheDecimalSeparatorFollowsTheLocale) {
 }
 
 }  // namespace
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

@@ -24,24 +24,24 @@
 #include "store/hive_registry.h"
 #include "tests/support/recording_message_boxes.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 
 // The hive text of the base amount key with the given value lines.
-inline QByteArray BaseAmountHive(const QByteArray& values) {
+inline QByteArray baseAmountHive(const QByteArray& values) {
   return "Windows Registry Editor Version 5.00\r\n\r\n"
          "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n" +
          values + "\r\n";
 }
 inline const QByteArray kDefaultBases = "\"lihun\"=dword:00000032\r\n\"renge\"=dword:00000064";
 
-class TemporaryHive {
+class PageHive {
  public:
-  explicit TemporaryHive(const QByteArray& values = kDefaultBases) { Write(values); }
+  explicit PageHive(const QByteArray& values = kDefaultBases) { write(values); }
 
-  void Write(const QByteArray& values) {
+  void write(const QByteArray& values) {
     QFile file(dir_.filePath(QStringLiteral("HKLM.reg")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(BaseAmountHive(values));
+    file.write(baseAmountHive(values));
   }
 
   HiveRegistry& registry() { return registry_; }
@@ -131,4 +131,4 @@ class PageWindow {
   Page* page_ = nullptr;
 };
 
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

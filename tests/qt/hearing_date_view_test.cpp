@@ -84,7 +84,7 @@ class HearingDatePageTest : public ::testing::Test {
   }
 
   QLocale savedLocale_ = QLocale();
-  testing::RecordingMessageBoxes boxes_;
+  test::RecordingMessageBoxes boxes_;
   std::unique_ptr<HearingDatePage> page_;
 };
 

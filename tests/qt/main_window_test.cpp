@@ -22,7 +22,7 @@
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/temporary_hive.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 namespace {
 
 const QString kDesignedBaseCaption = QStringLiteral("离婚案件、人格权案");
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, StartsWithTheFirstItemOfEachListAndFocusOnTheTabRow) {
 }
 
 // Tabs round from the tab row until it comes back; the widgets passed on the way.
-QList<QWidget*> TabRound(QWidget* tabRow) {
+QList<QWidget*> tabRound(QWidget* tabRow) {
   tabRow->setFocus(Qt::TabFocusReason);
   QList<QWidget*> visited;
   for (int i = 0; i < 40; ++i) {
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, TabbingRunsThroughThePageControlBeforeTheHeader) {
   // built when first selected.
   for (const char* sheet : {"TabSheet1", "TabSheet5", "TabSheet2", "TabSheet1"}) {
     tabs.setCurrentWidget(&Child(sheet));
-    const QList<QWidget*> visited = TabRound(tabs.tabBar());
+    const QList<QWidget*> visited = tabRound(tabs.tabBar());
     ASSERT_GE(visited.size(), 2) << sheet;
     EXPECT_EQ(visited.back(), &Child("Edit6")) << sheet << ": the header comes last";
     for (QWidget* widget : visited.mid(0, visited.size() - 1)) {
@@ -260,20 +260,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ActivationCase{"FirstRun", [](TemporaryHive&) {}, "离婚50元 人格侵权100元", {}},
         ActivationCase{"Stored",
-                       [](TemporaryHive& h) { h.WriteAmounts(120, 300); },
+                       [](TemporaryHive& h) { h.writeAmounts(120, 300); },
                        "离婚120元 人格权300元",
                        {}},
         ActivationCase{"OutOfRange",
-                       [](TemporaryHive& h) { h.WriteAmounts(-5, 1000); },
+                       [](TemporaryHive& h) { h.writeAmounts(-5, 1000); },
                        "离婚-5元 人格权1000元",
                        {}},
-        ActivationCase{
-            "StringValue",
-            [](TemporaryHive& h) { h.WriteKey("\"lihun\"=dword:00000032\r\n\"renge\"=\"100\""); },
-            "离婚案件、人格权案",
-            {"Invalid data type for 'renge'"}},
+        ActivationCase{"StringValue",
+                       [](TemporaryHive& h) {
+                         h.writeBaseAmountKey("\"lihun\"=dword:00000032\r\n\"renge\"=\"100\"");
+                       },
+                       "离婚案件、人格权案",
+                       {"Invalid data type for 'renge'"}},
         ActivationCase{"NoWayToCreate",
-                       [](TemporaryHive& h) { h.Block(); },
+                       [](TemporaryHive& h) { h.block(); },
                        "离婚案件、人格权案",
                        {"Failed to create key \\Software\\Microsoft\\jishu."}}),
     [](const ::testing::TestParamInfo<ActivationCase>& info) { return info.param.what; });
@@ -289,11 +290,11 @@ TEST_F(MainWindowTest, FirstRunStoresTheDefaultsAndTheNextStartReadsThem) {
 }
 
 TEST_F(MainWindowTest, LaterActivationsDoNotReadTheStoreAgain) {
-  hive.WriteAmounts(120, 300);
+  hive.writeAmounts(120, 300);
   ShowAndActivate();
   ASSERT_EQ(window->BaseButton().text(), QStringLiteral("离婚120元 人格权300元"));
 
-  hive.WriteAmounts(300, 500);
+  hive.writeAmounts(300, 500);
   QWidget other;
   other.show();
   Activate(other);
@@ -303,7 +304,7 @@ TEST_F(MainWindowTest, LaterActivationsDoNotReadTheStoreAgain) {
 }
 
 TEST_F(MainWindowTest, ClosingTheBaseAmountDialogKeepsTheCaptionItSet) {
-  hive.WriteAmounts(120, 300);
+  hive.writeAmounts(120, 300);
   ShowAndActivate();
   BaseAmountDialog dialog(hive.registry(), boxes, window->BaseButton(), window.get());
   bool confirmed = false;
@@ -324,4 +325,4 @@ TEST_F(MainWindowTest, ClosingTheBaseAmountDialogKeepsTheCaptionItSet) {
 }
 
 }  // namespace
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

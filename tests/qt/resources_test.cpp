@@ -15,7 +15,7 @@ namespace {
 const QChar kIdeographicSpace(0x3000);
 
 // 1 → 一, 10 → 十, 14 → 十四, 20 → 二十, 56 → 五十六.
-QString ChineseNumber(int n) {
+QString chineseNumber(int n) {
   static const QString digits = QStringLiteral("零一二三四五六七八九");
   const int tens = n / 10;
   const int units = n % 10;
@@ -26,22 +26,22 @@ QString ChineseNumber(int n) {
   return text;
 }
 
-QStringList MeasuresLines() { return MeasuresText().split(QLatin1Char('\n')); }
+QStringList measuresLines() { return MeasuresText().split(QLatin1Char('\n')); }
 
 // The article that opens a line, 0 if the line does not open one.
-int ArticleOpenedBy(const QString& line) {
+int articleOpenedBy(const QString& line) {
   static const QRegularExpression opening(
       QStringLiteral("^\u3000\u3000第([一二三四五六七八九十]+)条\u3000\\S"));
   const auto match = opening.match(line);
   if (!match.hasMatch()) return 0;
   for (int n = 1; n <= 99; ++n) {
-    if (ChineseNumber(n) == match.captured(1)) return n;
+    if (chineseNumber(n) == match.captured(1)) return n;
   }
   return -1;
 }
 
 TEST(MeasuresTextTest, HasThe344LinesOfTheLayoutEachAtMost34Characters) {
-  const QStringList lines = MeasuresLines();
+  const QStringList lines = measuresLines();
   ASSERT_EQ(lines.size(), 344);
   for (int i = 0; i < lines.size(); ++i) {
     EXPECT_LE(lines[i].size(), 34) << "line " << i + 1 << ": " << lines[i].toStdString();
@@ -50,7 +50,7 @@ TEST(MeasuresTextTest, HasThe344LinesOfTheLayoutEachAtMost34Characters) {
 }
 
 TEST(MeasuresTextTest, OpensWithTheHeaderTitleAndPromulgation) {
-  const QStringList lines = MeasuresLines();
+  const QStringList lines = measuresLines();
   ASSERT_EQ(lines.size(), 344);
   const QStringList expected = {
       QStringLiteral("  【发布单位】国务院"),
@@ -100,7 +100,7 @@ constexpr Chapter kChapters[] = {
 };
 
 TEST(MeasuresTextTest, ChaptersStandAtTheirLinesAndHoldTheirArticlesInOrder) {
-  const QStringList lines = MeasuresLines();
+  const QStringList lines = measuresLines();
   ASSERT_EQ(lines.size(), 344);
   // Which chapter each line from 19 on belongs to, and which article opens it.
   int chapter = -1;
@@ -127,7 +127,7 @@ TEST(MeasuresTextTest, ChaptersStandAtTheirLinesAndHoldTheirArticlesInOrder) {
         << "line " << number << ": " << line.toStdString();
     EXPECT_FALSE(line.contains(QLatin1Char('(')) || line.contains(QLatin1Char(')')))
         << "ASCII parenthesis at line " << number;
-    const int article = ArticleOpenedBy(line);
+    const int article = articleOpenedBy(line);
     if (article != 0) {
       EXPECT_EQ(article, lastArticle + 1) << "line " << number;
       EXPECT_GE(article, kChapters[chapter].firstArticle) << "line " << number;
@@ -140,7 +140,7 @@ TEST(MeasuresTextTest, ChaptersStandAtTheirLinesAndHoldTheirArticlesInOrder) {
 }
 
 TEST(MeasuresTextTest, EndsWithArticle56) {
-  const QStringList lines = MeasuresLines();
+  const QStringList lines = measuresLines();
   ASSERT_EQ(lines.size(), 344);
   EXPECT_EQ(lines.last().toStdString(), "\u3000\u3000第五十六条\u3000本办法自2007年4月1日起施行。");
 }

@@ -8,7 +8,7 @@
 #include "qt/case_fee_view.h"
 #include "tests/qt/fee_page_harness.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 namespace {
 
 QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
@@ -17,7 +17,7 @@ QColor TextColour(QWidget& label) { return label.palette().color(QPalette::Windo
 
 class ResultButtonsTest : public ::testing::Test {
  protected:
-  TemporaryHive hive;
+  PageHive hive;
   PageWindow<CaseFeePage> caseFees{hive.registry()};
   PageWindow<ApplicationFeePage> applicationFees;
 
@@ -105,7 +105,7 @@ void CheckHover(PageWindow<Page>& tab, const std::vector<HoverRow>& rows) {
 // One window at a time: the pointer of the offscreen platform stays with the
 // window it entered first.
 TEST(ResultButtonHover, CaseNamesOfTheCaseAcceptanceTab) {
-  TemporaryHive hive;
+  PageHive hive;
   PageWindow<CaseFeePage> tab(hive.registry());
   CheckHover(tab, {{"SpeedButton3", {"label"}},
                    {"SpeedButton5", {"Label7", "Label6"}},
@@ -132,4 +132,4 @@ TEST_F(ResultButtonsTest, EnterAndLeaveEventsSetTheColourOutright) {
 }
 
 }  // namespace
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

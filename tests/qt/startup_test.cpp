@@ -12,15 +12,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "store/registry.h"
 #include "qt/main_window.h"
+#include "store/registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/temporary_hive.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 namespace {
 
-QWidget* TopLevel(const char* name) {
+QWidget* topLevel(const char* name) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == QLatin1String(name)) return widget;
   }
@@ -39,7 +39,7 @@ TEST(StartUpTest, ShowsBothFormsAndEndsWhenTheMainWindowCloses) {
   RecordingMessageBoxes boxes;
   bool checked = false;
   QTimer::singleShot(0, [&] {
-    auto* form1 = qobject_cast<MainWindow*>(TopLevel("Form1"));
+    auto* form1 = qobject_cast<MainWindow*>(topLevel("Form1"));
     ASSERT_NE(form1, nullptr);
     checked = true;
     EXPECT_TRUE(QTest::qWaitForWindowActive(form1));
@@ -52,7 +52,7 @@ TEST(StartUpTest, ShowsBothFormsAndEndsWhenTheMainWindowCloses) {
   });
   RunMainWindow(hive.registry(), boxes);
   EXPECT_TRUE(checked);
-  EXPECT_EQ(TopLevel("Form1"), nullptr) << "both forms live until the loop ends";
+  EXPECT_EQ(topLevel("Form1"), nullptr) << "both forms live until the loop ends";
   EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
@@ -69,4 +69,4 @@ TEST(StartUpTest, AnEscapingErrorGoesToTheErrorBoxAndTheExitCodeIsZero) {
 }
 
 }  // namespace
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

@@ -10,17 +10,17 @@
 #include "store/hive_document.h"
 #include "store/hive_registry.h"
 #include "store/registry.h"
-#include "tests/store/temp_hive.h"
+#include "tests/support/temporary_hive.h"
 
 namespace kelmora {
 namespace {
 
-using testing::BaseAmountHive;
-using testing::TempHive;
+using test::baseAmountHive;
+using test::TemporaryHive;
 
-const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
+const std::string& kKey = test::kBaseAmountKey;
 
-std::string MessageOf(const std::function<void()>& action) {
+std::string messageOf(const std::function<void()>& action) {
   try {
     action();
   } catch (const RegistryError& error) {
@@ -30,25 +30,26 @@ std::string MessageOf(const std::function<void()>& action) {
 }
 
 TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
-  TempHive hive;
-  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  TemporaryHive hive;
+  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
 
   EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
 
-  const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "machine");
+  const HiveDocument stored =
+      HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "machine");
   for (const auto& [name, number] :
        std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
-    const HiveValue* value = stored.FindValue(kKey, name);
+    const HiveValue* value = stored.findValue(kKey, name);
     ASSERT_NE(value, nullptr) << name;
-    EXPECT_EQ(value->Type, RegistryValueType::Dword) << name;
-    EXPECT_EQ(value->Data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << name;
+    EXPECT_EQ(value->type, RegistryValueType::Dword) << name;
+    EXPECT_EQ(value->data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << name;
   }
-  EXPECT_NE(TempHive::Read(hive.MachineHive())
+  EXPECT_NE(TemporaryHive::read(hive.machineHive())
                 .find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"),
             std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(hive.UserHive()));
+  EXPECT_FALSE(std::filesystem::exists(hive.userHive()));
 
-  HiveRegistry nextRun(hive.MachineHive(), hive.UserDirectory());
+  HiveRegistry nextRun(hive.machineHive(), hive.userDirectory());
   EXPECT_EQ(EnsureBaseAmounts(nextRun), "离婚50元 人格权100元");
 }
 
@@ -66,9 +67,9 @@ TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {
        "离婚0元 人格权-2147483648元"},
   };
   for (const Case& c : cases) {
-    TempHive hive;
-    TempHive::Write(hive.MachineHive(), BaseAmountHive(c.lines));
-    HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+    TemporaryHive hive;
+    TemporaryHive::write(hive.machineHive(), baseAmountHive(c.lines));
+    HiveRegistry registry(hive.machineHive(), hive.userDirectory());
     EXPECT_EQ(EnsureBaseAmounts(registry), c.caption) << c.lines;
     const BaseAmounts read = ReadBaseAmounts(registry);
     EXPECT_EQ(read.Divorce, c.expected.Divorce) << c.lines;
@@ -91,29 +92,30 @@ TEST(BaseAmountStore, ValuesThatAreNotFourByteDwordsFailWithTheirName) {
       {"", "Failed to get data for 'lihun'"},
   };
   for (const Case& c : cases) {
-    TempHive hive;
-    TempHive::Write(hive.MachineHive(), BaseAmountHive(c.lines));
-    const std::string before = TempHive::Read(hive.MachineHive());
-    HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
-    EXPECT_EQ(MessageOf([&] { EnsureBaseAmounts(registry); }), c.message) << c.lines;
-    EXPECT_EQ(MessageOf([&] { ReadBaseAmounts(registry); }), c.message) << c.lines;
-    EXPECT_EQ(TempHive::Read(hive.MachineHive()), before) << "a missing value is not repaired";
+    TemporaryHive hive;
+    TemporaryHive::write(hive.machineHive(), baseAmountHive(c.lines));
+    const std::string before = TemporaryHive::read(hive.machineHive());
+    HiveRegistry registry(hive.machineHive(), hive.userDirectory());
+    EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(registry); }), c.message) << c.lines;
+    EXPECT_EQ(messageOf([&] { ReadBaseAmounts(registry); }), c.message) << c.lines;
+    EXPECT_EQ(TemporaryHive::read(hive.machineHive()), before) << "a missing value is not repaired";
   }
 }
 
 TEST(BaseAmountStore, ReadingAMissingKeyLeavesItCreatedAndEmpty) {
-  TempHive hive;
-  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
-  EXPECT_EQ(MessageOf([&] { ReadBaseAmounts(registry); }), "Failed to get data for 'lihun'");
-  const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "machine");
-  EXPECT_TRUE(stored.HasKey(kKey));
-  EXPECT_TRUE(stored.Values(kKey).empty());
+  TemporaryHive hive;
+  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
+  EXPECT_EQ(messageOf([&] { ReadBaseAmounts(registry); }), "Failed to get data for 'lihun'");
+  const HiveDocument stored =
+      HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "machine");
+  EXPECT_TRUE(stored.hasKey(kKey));
+  EXPECT_TRUE(stored.values(kKey).empty());
   // The key now exists, so the next start reads instead of creating.
-  EXPECT_EQ(MessageOf([&] { EnsureBaseAmounts(registry); }), "Failed to get data for 'lihun'");
+  EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(registry); }), "Failed to get data for 'lihun'");
 }
 
 TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
-  TempHive hive;
+  TemporaryHive hive;
   const std::string before =
       "Windows Registry Editor Version 5.00\r\n"
       "\r\n"
@@ -126,8 +128,8 @@ TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
       "\r\n"
       "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
       "@=hex(7):61,00,00,00\r\n";
-  TempHive::Write(hive.MachineHive(), before);
-  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  TemporaryHive::write(hive.machineHive(), before);
+  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
 
   WriteBaseAmounts(registry, {120, 300});
 
@@ -144,7 +146,7 @@ TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
       "\r\n"
       "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
       "@=hex(7):61,00,00,00\r\n";
-  EXPECT_EQ(TempHive::Read(hive.MachineHive()), after);
+  EXPECT_EQ(TemporaryHive::read(hive.machineHive()), after);
   const BaseAmounts read = ReadBaseAmounts(registry);
   EXPECT_EQ(read.Divorce, 120);
   EXPECT_EQ(read.Personality, 300);
@@ -159,14 +161,14 @@ class RefusingRegistry final : public Registry {
   bool keyExists = false;
   int creations = 0;
 
-  std::unique_ptr<RegistryKey> OpenKey(std::string_view) override {
+  std::unique_ptr<RegistryKey> openKey(std::string_view) override {
     return keyExists ? std::make_unique<Key>(*this) : nullptr;
   }
-  std::unique_ptr<RegistryKey> OpenOrCreateKey(std::string_view) override {
+  std::unique_ptr<RegistryKey> openOrCreateKey(std::string_view) override {
     keyExists = true;
     return std::make_unique<Key>(*this);
   }
-  bool CreateKey(std::string_view) override {
+  bool createKey(std::string_view) override {
     ++creations;
     keyExists = true;
     return true;
@@ -176,12 +178,12 @@ class RefusingRegistry final : public Registry {
   class Key final : public RegistryKey {
    public:
     explicit Key(RefusingRegistry& owner) : owner_(owner) {}
-    std::optional<RegistryIntegerData> ReadInteger(std::string_view name) override {
+    std::optional<RegistryIntegerData> readInteger(std::string_view name) override {
       auto found = owner_.stored.find(std::string(name));
       if (found == owner_.stored.end()) return std::nullopt;
       return RegistryIntegerData{RegistryValueType::Dword, found->second};
     }
-    bool WriteDword(std::string_view name, std::int32_t value) override {
+    bool writeDword(std::string_view name, std::int32_t value) override {
       if (name == owner_.refused) return false;
       owner_.stored[std::string(name)] = value;
       return true;
@@ -195,18 +197,18 @@ class RefusingRegistry final : public Registry {
 TEST(BaseAmountStore, AFailedSecondWriteKeepsTheFirst) {
   RefusingRegistry registry;
   registry.refused = "renge";
-  EXPECT_EQ(MessageOf([&] { EnsureBaseAmounts(registry); }), "Failed to set data for 'renge'");
+  EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(registry); }), "Failed to set data for 'renge'");
   EXPECT_EQ(registry.creations, 1);
   EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 50}}));
 
-  EXPECT_EQ(MessageOf([&] {
+  EXPECT_EQ(messageOf([&] {
               WriteBaseAmounts(registry, {120, 300});
             }),
             "Failed to set data for 'renge'");
   EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}}));
 
   registry.refused = "lihun";
-  EXPECT_EQ(MessageOf([&] {
+  EXPECT_EQ(messageOf([&] {
               WriteBaseAmounts(registry, {80, 400});
             }),
             "Failed to set data for 'lihun'");

@@ -1,4 +1,5 @@
 #include "store/hive_document.h"
+#include "tests/support/temporary_hive.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using namespace std::string_literals;
 namespace kelmora {
 namespace {
 
-const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
+const std::string& kKey = test::kBaseAmountKey;
 const std::string kHeader = "Windows Registry Editor Version 5.00";
 
 std::string Utf16Le(const std::string& ascii) {
@@ -32,16 +33,16 @@ TEST(HiveDocument, ReadsEveryEncodingAndLineEndAndWritesItBackSo) {
   }
   for (const std::string& text :
        {lf, crlf, "\xEF\xBB\xBF" + lf, Utf16Le(crlf), lf.substr(0, lf.size() - 1)}) {
-    const HiveDocument document = HiveDocument::Parse(text, "hive");
-    const HiveValue* lihun = document.FindValue(kKey, "lihun");
-    const HiveValue* renge = document.FindValue(kKey, "renge");
+    const HiveDocument document = HiveDocument::parse(text, "hive");
+    const HiveValue* lihun = document.findValue(kKey, "lihun");
+    const HiveValue* renge = document.findValue(kKey, "renge");
     ASSERT_NE(lihun, nullptr);
     ASSERT_NE(renge, nullptr);
-    EXPECT_EQ(lihun->Type, RegistryValueType::Dword);
-    EXPECT_EQ(lihun->Data, (std::vector<std::uint8_t>{0x32, 0, 0, 0}));
-    EXPECT_EQ(renge->Type, RegistryValueType::String);
-    EXPECT_EQ(renge->Data, (std::vector<std::uint8_t>{'1', '0', '0', 0}));
-    const std::string written = document.Serialize();
+    EXPECT_EQ(lihun->type, RegistryValueType::Dword);
+    EXPECT_EQ(lihun->data, (std::vector<std::uint8_t>{0x32, 0, 0, 0}));
+    EXPECT_EQ(renge->type, RegistryValueType::String);
+    EXPECT_EQ(renge->data, (std::vector<std::uint8_t>{'1', '0', '0', 0}));
+    const std::string written = document.serialize();
     EXPECT_EQ(written, text.back() == '\n' || text.back() == '\0' ? text : text + "\n");
   }
 }
@@ -75,7 +76,7 @@ TEST(HiveDocument, ReportsTheLineWhereReadingStopped) {
   };
   for (const Case& c : cases) {
     try {
-      HiveDocument::Parse(kHeader + "\n" + c.body, "/var/lib/kelmora/HKLM.reg");
+      HiveDocument::parse(kHeader + "\n" + c.body, "/var/lib/kelmora/HKLM.reg");
       ADD_FAILURE() << "parsed: " << c.body;
     } catch (const RegistryError& error) {
       EXPECT_EQ(error.what(),
@@ -86,10 +87,10 @@ TEST(HiveDocument, ReportsTheLineWhereReadingStopped) {
 
 TEST(HiveDocument, ANewKeyIsWrittenAsAnExportWouldShowIt) {
   HiveDocument document;
-  document.SetValue(kKey, HiveValue{"lihun", RegistryValueType::Dword, {0x32, 0, 0, 0}});
-  document.SetValue(kKey, HiveValue{"renge", RegistryValueType::Dword, {0x64, 0, 0, 0}});
+  document.setValue(kKey, HiveValue{"lihun", RegistryValueType::Dword, {0x32, 0, 0, 0}});
+  document.setValue(kKey, HiveValue{"renge", RegistryValueType::Dword, {0x64, 0, 0, 0}});
   EXPECT_EQ(
-      document.Serialize(),
+      document.serialize(),
       kHeader +
           "\n\n[HKEY_LOCAL_MACHINE\\Software]\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft]\n\n"
           "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\n\"lihun\"=dword:00000032\n\"renge\"="
@@ -111,25 +112,25 @@ TEST(HiveDocument, EveryKindOfValueWritesAndReadsBackTheSame) {
       {"unknown type", static_cast<RegistryValueType>(0xdeadbeef), {9}},
   };
   HiveDocument document;
-  for (const HiveValue& value : values) document.SetValue(kKey, value);
-  const HiveDocument reread = HiveDocument::Parse(document.Serialize(), "hive");
-  const std::vector<HiveValue> read = reread.Values(kKey);
+  for (const HiveValue& value : values) document.setValue(kKey, value);
+  const HiveDocument reread = HiveDocument::parse(document.serialize(), "hive");
+  const std::vector<HiveValue> read = reread.values(kKey);
   ASSERT_EQ(read.size(), values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
-    EXPECT_EQ(read[i].Name, values[i].Name);
-    EXPECT_EQ(read[i].Type, values[i].Type) << values[i].Name;
-    EXPECT_EQ(read[i].Data, values[i].Data) << values[i].Name;
+    EXPECT_EQ(read[i].name, values[i].name);
+    EXPECT_EQ(read[i].type, values[i].type) << values[i].name;
+    EXPECT_EQ(read[i].data, values[i].data) << values[i].name;
   }
 }
 
 TEST(HiveDocument, AValueSetInAKeyKnownOnlyAsAParentGetsItsOwnSection) {
   HiveDocument document =
-      HiveDocument::Parse(kHeader + "\n\n[" + kKey + "]\n\"x\"=dword:1\n", "hive");
-  document.SetValue("HKEY_LOCAL_MACHINE\\Software",
+      HiveDocument::parse(kHeader + "\n\n[" + kKey + "]\n\"x\"=dword:1\n", "hive");
+  document.setValue("HKEY_LOCAL_MACHINE\\Software",
                     HiveValue{"v", RegistryValueType::Dword, {5, 0, 0, 0}});
-  const HiveDocument reread = HiveDocument::Parse(document.Serialize(), "hive");
-  EXPECT_EQ(reread.Values(kKey).size(), 1u);
-  ASSERT_NE(reread.FindValue("HKEY_LOCAL_MACHINE\\Software", "v"), nullptr);
+  const HiveDocument reread = HiveDocument::parse(document.serialize(), "hive");
+  EXPECT_EQ(reread.values(kKey).size(), 1u);
+  ASSERT_NE(reread.findValue("HKEY_LOCAL_MACHINE\\Software", "v"), nullptr);
 }
 
 }  // namespace

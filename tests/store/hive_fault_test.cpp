@@ -13,44 +13,44 @@
 #include "store/base_amount_store.h"
 #include "store/hive_document.h"
 #include "store/hive_registry.h"
-#include "tests/store/temp_hive.h"
 #include "tests/store/tool_process.h"
+#include "tests/support/temporary_hive.h"
 
 namespace kelmora {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BaseAmountHive;
-using testing::RunProgram;
-using testing::StartProgram;
-using testing::TempHive;
+using test::baseAmountHive;
+using test::runProgram;
+using test::startProgram;
+using test::TemporaryHive;
 
-const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
+const std::string& kKey = test::kBaseAmountKey;
 
-std::vector<std::string> Tool(const TempHive& hive, std::vector<std::string> command) {
-  std::vector<std::string> line = {KELMORA_HIVE_TOOL, hive.MachineHive().string(),
-                                   hive.UserDirectory().string()};
+std::vector<std::string> Tool(const TemporaryHive& hive, std::vector<std::string> command) {
+  std::vector<std::string> line = {KELMORA_HIVE_TOOL, hive.machineHive().string(),
+                                   hive.userDirectory().string()};
   line.insert(line.end(), command.begin(), command.end());
   return line;
 }
 
 std::int32_t Dword(const HiveDocument& document, const std::string& name) {
-  const HiveValue* value = document.FindValue(kKey, name);
-  if (value == nullptr || value->Type != RegistryValueType::Dword) return INT32_MIN;
+  const HiveValue* value = document.findValue(kKey, name);
+  if (value == nullptr || value->type != RegistryValueType::Dword) return INT32_MIN;
   std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < value->Data.size(); ++i)
-    bits |= std::uint32_t{value->Data[i]} << (8 * i);
+  for (std::size_t i = 0; i < value->data.size(); ++i)
+    bits |= std::uint32_t{value->data[i]} << (8 * i);
   return static_cast<std::int32_t>(bits);
 }
 
-void SleepMicroseconds(long microseconds) {
+void sleepMicroseconds(long microseconds) {
   const timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
   ::nanosleep(&pause, nullptr);
 }
 
 TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
-  TempHive hive;
-  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  TemporaryHive hive;
+  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
   WriteBaseAmounts(registry, {0, 0});
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
@@ -61,7 +61,7 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
   constexpr int kKills = 250;
   std::int32_t last = 0;
   std::int32_t lastPersonality = 0;
-  std::string before = TempHive::Read(hive.MachineHive());
+  std::string before = TemporaryHive::read(hive.machineHive());
   for (int kill = 0; kill < kKills; ++kill) {
     // A forked writer starts at once, where an exec'd one under the
     // sanitizers would spend most of the test starting up.
@@ -74,17 +74,18 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
       }
       ::_exit(1);
     }
-    for (int poll = 0; poll < 50000 && TempHive::Read(hive.MachineHive()) == before; ++poll)
-      SleepMicroseconds(200);
-    SleepMicroseconds(delay(random));
+    for (int poll = 0; poll < 50000 && TemporaryHive::read(hive.machineHive()) == before; ++poll)
+      sleepMicroseconds(200);
+    sleepMicroseconds(delay(random));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    before = TempHive::Read(hive.MachineHive());
+    before = TemporaryHive::read(hive.machineHive());
 
     // lihun is written before renge: a kill between the two leaves the new
     // lihun beside an older renge, each of them whole and none going back.
-    const HiveDocument stored = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "hive");
+    const HiveDocument stored =
+        HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "hive");
     const std::int32_t divorce = Dword(stored, "lihun");
     const std::int32_t personality = Dword(stored, "renge");
     ASSERT_TRUE(personality <= divorce && personality >= lastPersonality && divorce > last)
@@ -98,14 +99,14 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
 }
 
 TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
-  TempHive hive;
-  HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+  TemporaryHive hive;
+  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
   EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
 
-  const pid_t first = StartProgram(Tool(hive, {"write-many", "111", "222", "50"}));
-  const pid_t second = StartProgram(Tool(hive, {"write-many", "333", "444", "50"}));
-  const pid_t third = StartProgram(Tool(hive, {"write-values", "a", "30"}));
-  const pid_t fourth = StartProgram(Tool(hive, {"write-values", "b", "30"}));
+  const pid_t first = startProgram(Tool(hive, {"write-many", "111", "222", "50"}));
+  const pid_t second = startProgram(Tool(hive, {"write-many", "333", "444", "50"}));
+  const pid_t third = startProgram(Tool(hive, {"write-values", "a", "30"}));
+  const pid_t fourth = startProgram(Tool(hive, {"write-values", "b", "30"}));
   for (const pid_t pid : {first, second, third, fourth}) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -116,7 +117,8 @@ TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
   EXPECT_TRUE((stored.Divorce == 111 && stored.Personality == 222) ||
               (stored.Divorce == 333 && stored.Personality == 444))
       << stored.Divorce << " " << stored.Personality;
-  const HiveDocument document = HiveDocument::Parse(TempHive::Read(hive.MachineHive()), "hive");
+  const HiveDocument document =
+      HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "hive");
   for (const std::string prefix : {"a", "b"}) {
     for (int i = 0; i < 30; ++i)
       EXPECT_EQ(Dword(document, prefix + std::to_string(i)), i) << prefix << i;
@@ -130,27 +132,27 @@ TEST(HiveFaults, AFullDiskFailsWithTheMessageAndKeepsTheOldHive) {
     std::vector<std::string> command;
     std::string output;
   };
-  const std::string stored = BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n");
+  const std::string stored = baseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n");
   const std::vector<Case> cases = {
       {"write", stored, {"write", "80", "400"}, "error: Failed to set data for 'lihun'"},
       {"first run", "", {"ensure"}, "error: Failed to create key \\Software\\Microsoft\\jishu"},
       {"read of a missing key", "", {"read"}, "error: Failed to get data for 'lihun'"},
   };
   for (const Case& c : cases) {
-    TempHive hive;
-    if (!c.hive.empty()) TempHive::Write(hive.MachineHive(), c.hive);
+    TemporaryHive hive;
+    if (!c.hive.empty()) TemporaryHive::write(hive.machineHive(), c.hive);
     // Every write past 16 bytes fails with EFBIG, as on a full disk.
     std::vector<std::string> command = Tool(hive, c.command);
     command.insert(command.begin() + 1, {"--fsize-limit", "16"});
-    const auto run = RunProgram(command);
+    const auto run = runProgram(command);
     EXPECT_EQ(run.output, c.output) << c.name;
     EXPECT_EQ(run.exitCode, 2) << c.name;
     if (c.hive.empty()) {
-      EXPECT_FALSE(fs::exists(hive.MachineHive())) << c.name;
+      EXPECT_FALSE(fs::exists(hive.machineHive())) << c.name;
     } else {
-      EXPECT_EQ(TempHive::Read(hive.MachineHive()), c.hive) << c.name;
+      EXPECT_EQ(TemporaryHive::read(hive.machineHive()), c.hive) << c.name;
     }
-    EXPECT_FALSE(fs::exists(fs::path(hive.MachineHive()) += ".new")) << c.name;
+    EXPECT_FALSE(fs::exists(fs::path(hive.machineHive()) += ".new")) << c.name;
   }
 }
 
@@ -161,17 +163,17 @@ TEST(HiveFaults, AHiveThatDoesNotParseIsReportedAndNeverRewritten) {
   };
   const std::vector<Case> cases = {
       {"", "line 1: the first line is not \"Windows Registry Editor Version 5.00\""},
-      {BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n").substr(0, 90),
+      {baseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n").substr(0, 90),
        "line 4: a value name without its closing quote"},
-      {BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:1234567890\n"),
+      {baseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:1234567890\n"),
        "line 5: a dword that is not 1 to 8 hexadecimal digits"},
   };
   for (const Case& c : cases) {
-    TempHive hive;
-    TempHive::Write(hive.MachineHive(), c.text);
-    HiveRegistry registry(hive.MachineHive(), hive.UserDirectory());
+    TemporaryHive hive;
+    TemporaryHive::write(hive.machineHive(), c.text);
+    HiveRegistry registry(hive.machineHive(), hive.userDirectory());
     const std::string expected =
-        "Cannot read the registry hive " + hive.MachineHive().string() + ", " + c.message;
+        "Cannot read the registry hive " + hive.machineHive().string() + ", " + c.message;
     for (const auto& operation : std::vector<std::function<void()>>{
              [&] { EnsureBaseAmounts(registry); },
              [&] { ReadBaseAmounts(registry); },
@@ -186,8 +188,8 @@ TEST(HiveFaults, AHiveThatDoesNotParseIsReportedAndNeverRewritten) {
         EXPECT_EQ(error.what(), expected);
       }
     }
-    EXPECT_EQ(TempHive::Read(hive.MachineHive()), c.text);
-    EXPECT_FALSE(fs::exists(hive.UserHive()));
+    EXPECT_EQ(TemporaryHive::read(hive.machineHive()), c.text);
+    EXPECT_FALSE(fs::exists(hive.userHive()));
   }
 }
 

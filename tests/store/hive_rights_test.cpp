@@ -12,20 +12,20 @@
 #include "store/base_amount_store.h"
 #include "store/hive_document.h"
 #include "store/hive_registry.h"
-#include "tests/store/temp_hive.h"
 #include "tests/store/tool_process.h"
+#include "tests/support/temporary_hive.h"
 
 namespace kelmora {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BaseAmountHive;
-using testing::RunProgram;
-using testing::TempHive;
-using testing::ToolRun;
+using test::baseAmountHive;
+using test::runProgram;
+using test::TemporaryHive;
+using test::ToolRun;
 
 constexpr uid_t kNobody = 65534;
-const std::string kKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu";
+const std::string& kKey = test::kBaseAmountKey;
 
 class HiveRights : public ::testing::Test {
  protected:
@@ -38,15 +38,15 @@ class HiveRights : public ::testing::Test {
       prefix_ = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     }
     // A copy the unprivileged user can surely reach.
-    tool_ = hive_.Root() / "hive_tool";
+    tool_ = hive_.root() / "hive_tool";
     fs::copy_file(KELMORA_HIVE_TOOL, tool_);
     ::chmod(tool_.c_str(), 0755);
-    fs::create_directories(hive_.MachineHive().parent_path());
-    fs::create_directories(hive_.UserDirectory().parent_path());
+    fs::create_directories(hive_.machineHive().parent_path());
+    fs::create_directories(hive_.userDirectory().parent_path());
   }
 
   // Makes a path the unprivileged user's own (a no-op when that is us).
-  void GiveToUser(const fs::path& path) {
+  void giveToUser(const fs::path& path) {
     if (::geteuid() == 0) {
       ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
     }
@@ -56,60 +56,61 @@ class HiveRights : public ::testing::Test {
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
   }
 
-  ToolRun AsUser(const std::vector<std::string>& command) {
+  ToolRun asUser(const std::vector<std::string>& command) {
     std::vector<std::string> line = prefix_;
     line.push_back(tool_.string());
-    line.push_back(hive_.MachineHive().string());
-    line.push_back(hive_.UserDirectory().string());
+    line.push_back(hive_.machineHive().string());
+    line.push_back(hive_.userDirectory().string());
     line.insert(line.end(), command.begin(), command.end());
-    return RunProgram(line);
+    return runProgram(line);
   }
 
-  TempHive hive_;
+  TemporaryHive hive_;
   std::vector<std::string> prefix_;
   fs::path tool_;
 };
 
 const std::string kMachineHive =
-    BaseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n\"note\"=\"court\"\n");
+    baseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n\"note\"=\"court\"\n");
 
 TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
-  TempHive::Write(hive_.MachineHive(), kMachineHive);
-  Protect(hive_.MachineHive().parent_path(), 0755);
-  Protect(hive_.MachineHive(), 0644);
-  GiveToUser(hive_.UserDirectory().parent_path());
+  TemporaryHive::write(hive_.machineHive(), kMachineHive);
+  Protect(hive_.machineHive().parent_path(), 0755);
+  Protect(hive_.machineHive(), 0644);
+  giveToUser(hive_.userDirectory().parent_path());
 
-  EXPECT_EQ(AsUser({"ensure"}).output, "离婚120元 人格权300元");
-  EXPECT_FALSE(fs::exists(hive_.UserHive())) << "reading makes no copy";
+  EXPECT_EQ(asUser({"ensure"}).output, "离婚120元 人格权300元");
+  EXPECT_FALSE(fs::exists(hive_.userHive())) << "reading makes no copy";
 
-  const ToolRun write = AsUser({"write", "80", "400"});
+  const ToolRun write = asUser({"write", "80", "400"});
   EXPECT_EQ(write.exitCode, 0) << write.output;
-  EXPECT_EQ(TempHive::Read(hive_.MachineHive()), kMachineHive) << "the machine hive is not touched";
-  EXPECT_EQ(AsUser({"read"}).output, "80 400");
+  EXPECT_EQ(TemporaryHive::read(hive_.machineHive()), kMachineHive)
+      << "the machine hive is not touched";
+  EXPECT_EQ(asUser({"read"}).output, "80 400");
 
-  const HiveDocument copy = HiveDocument::Parse(TempHive::Read(hive_.UserHive()), "user");
-  const HiveValue* note = copy.FindValue(kKey, "note");
+  const HiveDocument copy = HiveDocument::parse(TemporaryHive::read(hive_.userHive()), "user");
+  const HiveValue* note = copy.findValue(kKey, "note");
   ASSERT_NE(note, nullptr) << "the copy starts as the machine's key";
-  EXPECT_EQ(note->Type, RegistryValueType::String);
+  EXPECT_EQ(note->type, RegistryValueType::String);
   struct stat info {};
-  ASSERT_EQ(::stat(hive_.UserDirectory().c_str(), &info), 0);
+  ASSERT_EQ(::stat(hive_.userDirectory().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 
   // A later change of the machine hive is not seen by this user any more.
-  TempHive::Write(hive_.MachineHive(),
-                  BaseAmountHive("\"lihun\"=dword:000000c8\n\"renge\"=dword:000001f4\n"));
-  EXPECT_EQ(AsUser({"ensure"}).output, "离婚80元 人格权400元");
-  HiveRegistry otherUser(hive_.MachineHive(), hive_.Root() / "other");
+  TemporaryHive::write(hive_.machineHive(),
+                       baseAmountHive("\"lihun\"=dword:000000c8\n\"renge\"=dword:000001f4\n"));
+  EXPECT_EQ(asUser({"ensure"}).output, "离婚80元 人格权400元");
+  HiveRegistry otherUser(hive_.machineHive(), hive_.root() / "other");
   EXPECT_EQ(EnsureBaseAmounts(otherUser), "离婚200元 人格权500元");
 }
 
 TEST_F(HiveRights, FirstRunWithoutRightsToTheMachineHiveGoesToThePerUserCopy) {
-  Protect(hive_.MachineHive().parent_path(), 0755);
-  GiveToUser(hive_.UserDirectory().parent_path());
+  Protect(hive_.machineHive().parent_path(), 0755);
+  giveToUser(hive_.userDirectory().parent_path());
 
-  EXPECT_EQ(AsUser({"ensure"}).output, "离婚50元 人格侵权100元");
-  EXPECT_FALSE(fs::exists(hive_.MachineHive()));
-  EXPECT_EQ(AsUser({"ensure"}).output, "离婚50元 人格权100元");
+  EXPECT_EQ(asUser({"ensure"}).output, "离婚50元 人格侵权100元");
+  EXPECT_FALSE(fs::exists(hive_.machineHive()));
+  EXPECT_EQ(asUser({"ensure"}).output, "离婚50元 人格权100元");
 }
 
 TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChanges) {
@@ -120,33 +121,33 @@ TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChange
   // A hive that may be read but not written, and one that may not even be
   // read.
   for (const Case& c : {Case{"readable", 0644}, Case{"unreadable", 0600}}) {
-    TempHive::Write(hive_.MachineHive(), kMachineHive);
-    Protect(hive_.MachineHive(), c.hiveMode);
-    Protect(hive_.MachineHive().parent_path(), 0755);
-    Protect(hive_.UserDirectory().parent_path(), 0755);
+    TemporaryHive::write(hive_.machineHive(), kMachineHive);
+    Protect(hive_.machineHive(), c.hiveMode);
+    Protect(hive_.machineHive().parent_path(), 0755);
+    Protect(hive_.userDirectory().parent_path(), 0755);
 
-    EXPECT_EQ(AsUser({"ensure"}).output, "error: Failed to create key \\Software\\Microsoft\\jishu")
+    EXPECT_EQ(asUser({"ensure"}).output, "error: Failed to create key \\Software\\Microsoft\\jishu")
         << c.name;
-    EXPECT_EQ(AsUser({"read"}).output, "error: Failed to get data for 'lihun'") << c.name;
-    EXPECT_EQ(AsUser({"write", "80", "400"}).output, "error: Failed to set data for 'lihun'")
+    EXPECT_EQ(asUser({"read"}).output, "error: Failed to get data for 'lihun'") << c.name;
+    EXPECT_EQ(asUser({"write", "80", "400"}).output, "error: Failed to set data for 'lihun'")
         << c.name;
 
-    EXPECT_EQ(TempHive::Read(hive_.MachineHive()), kMachineHive) << c.name;
-    EXPECT_FALSE(fs::exists(hive_.UserDirectory())) << c.name;
-    EXPECT_EQ(fs::directory_iterator(hive_.MachineHive().parent_path())->path(),
-              hive_.MachineHive())
+    EXPECT_EQ(TemporaryHive::read(hive_.machineHive()), kMachineHive) << c.name;
+    EXPECT_FALSE(fs::exists(hive_.userDirectory())) << c.name;
+    EXPECT_EQ(fs::directory_iterator(hive_.machineHive().parent_path())->path(),
+              hive_.machineHive())
         << c.name << ": nothing but the hive in its directory";
   }
 }
 
 TEST_F(HiveRights, AMachineHiveTheUserMayWriteIsWrittenInPlace) {
-  TempHive::Write(hive_.MachineHive(), kMachineHive);
-  GiveToUser(hive_.MachineHive().parent_path());
-  GiveToUser(hive_.MachineHive());
-  Protect(hive_.UserDirectory().parent_path(), 0755);
+  TemporaryHive::write(hive_.machineHive(), kMachineHive);
+  giveToUser(hive_.machineHive().parent_path());
+  giveToUser(hive_.machineHive());
+  Protect(hive_.userDirectory().parent_path(), 0755);
 
-  EXPECT_EQ(AsUser({"write", "80", "400"}).exitCode, 0);
-  HiveRegistry registry(hive_.MachineHive(), hive_.Root() / "other");
+  EXPECT_EQ(asUser({"write", "80", "400"}).exitCode, 0);
+  HiveRegistry registry(hive_.machineHive(), hive_.root() / "other");
   const BaseAmounts stored = ReadBaseAmounts(registry);
   EXPECT_EQ(stored.Divorce, 80);
   EXPECT_EQ(stored.Personality, 400);

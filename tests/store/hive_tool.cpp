@@ -48,8 +48,8 @@ int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, c
   } else if (command == "write-values" && argc == 2) {
     for (std::int32_t i = 0; i < Number(argv[1]); ++i) {
       RegistrySession session(registry);
-      session.OpenKey(kBaseAmountKeyPath, true);
-      session.WriteInteger(std::string(argv[0]) + std::to_string(i), i);
+      session.openKey(kBaseAmountKeyPath, true);
+      session.writeInteger(std::string(argv[0]) + std::to_string(i), i);
     }
   } else {
     return Usage();

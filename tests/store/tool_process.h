@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kelmora::testing {
+namespace kelmora::test {
 
 struct ToolRun {
   int exitCode = -1;  // -1 when the process ended by a signal
@@ -17,7 +17,7 @@ struct ToolRun {
 
 // Starts the program with stdout to a pipe whose read end is returned in
 // outputFd (or to /dev/null when outputFd is null).
-inline pid_t StartProgram(const std::vector<std::string>& command, int* outputFd = nullptr) {
+inline pid_t startProgram(const std::vector<std::string>& command, int* outputFd = nullptr) {
   int pipeFds[2] = {-1, -1};
   if (outputFd != nullptr && ::pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
   std::vector<char*> argv;
@@ -37,10 +37,10 @@ inline pid_t StartProgram(const std::vector<std::string>& command, int* outputFd
   return pid;
 }
 
-inline ToolRun RunProgram(const std::vector<std::string>& command) {
+inline ToolRun runProgram(const std::vector<std::string>& command) {
   ToolRun run;
   int fd = -1;
-  const pid_t pid = StartProgram(command, &fd);
+  const pid_t pid = startProgram(command, &fd);
   if (pid < 0) return run;
   char buffer[4096];
   ssize_t got;
@@ -54,4 +54,4 @@ inline ToolRun RunProgram(const std::vector<std::string>& command) {
   return run;
 }
 
-}  // namespace kelmora::testing
+}  // namespace kelmora::test

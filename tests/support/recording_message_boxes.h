@@ -10,7 +10,7 @@
 
 #include "qt/message_boxes.h"
 
-namespace kelmora::testing {
+namespace kelmora::test {
 
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
@@ -29,4 +29,4 @@ class RecordingMessageBoxes final : public MessageBoxes {
   std::function<void(const QString&)> onError;
 };
 
-}  // namespace kelmora::testing
+}  // namespace kelmora::test
