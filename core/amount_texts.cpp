@@ -2,9 +2,9 @@
 
 #include "core/decimal_digits.h"
 #include "core/decimal_separator.h"
+#include "core/double_parts.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,17 +41,8 @@ struct BinaryFraction {
 };
 
 BinaryFraction decompose(double fraction) {
-  const auto bits = std::bit_cast<std::uint64_t>(fraction);
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  BinaryFraction result;
-  result.mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) {
-    result.shift = 1074;
-  } else {
-    result.mantissa |= std::uint64_t{1} << 52;
-    result.shift = 1075 - biased;
-  }
-  return result;
+  const DoubleParts parts = decomposeDouble(fraction);
+  return {parts.significand, -parts.exponent};
 }
 
 // ⌊factor × fraction⌋ of the exact product, for a fraction in [0, 1) and a

@@ -1,7 +1,8 @@
 #include "core/decimal_digits.h"
 
+#include "core/double_parts.h"
+
 #include <array>
-#include <bit>
 #include <charconv>
 #include <string_view>
 
@@ -73,10 +74,9 @@ std::optional<std::uint64_t> centsThroughExactProduct(double magnitude) {
     return std::nullopt;
   }
   // magnitude = mantissa × 2^-shift exactly.
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);  // the sign bit is clear
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int shift = 1075 - biased;
+  const DoubleParts parts = decomposeDouble(magnitude);
+  const std::uint64_t mantissa = parts.significand;
+  const int shift = -parts.exponent;
   if (shift <= 0) {
     // A whole number: no rounding at all.
     return (mantissa << -shift) * 100;

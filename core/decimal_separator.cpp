@@ -1,22 +1,14 @@
 #include "core/decimal_separator.h"
 
+#include "core/utf8.h"
+
 namespace kelmora {
 
 std::string_view decimalSeparatorCharacter(std::string_view decimalSymbol) {
-  if (decimalSymbol.empty()) {
-    return ".";
-  }
-  const auto lead = static_cast<unsigned char>(decimalSymbol[0]);
-  std::size_t length = 1;
-  if (lead >= 0xF0) {
-    length = 4;
-  } else if (lead >= 0xE0) {
-    length = 3;
-  } else if (lead >= 0xC0) {
-    length = 2;
-  }
-  // substr clamps a truncated character to what is there.
-  return decimalSymbol.substr(0, length);
+  if (decimalSymbol.empty()) return ".";
+  const std::size_t length = decodeUtf8(decimalSymbol, 0).length;
+  // A symbol that is not well-formed UTF-8 gives its first byte.
+  return decimalSymbol.substr(0, length == 0 ? 1 : length);
 }
 
 }  // namespace kelmora

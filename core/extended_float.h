@@ -10,6 +10,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/double_parts.h"
+
 namespace kelmora {
 
 class ExtendedFloat {
@@ -135,28 +137,23 @@ constexpr ExtendedFloat ExtendedFloat::special(Kind kind, bool negative) {
 }
 
 constexpr ExtendedFloat ExtendedFloat::fromDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  const bool negative = (bits >> 63) != 0;
-  const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0x7FF) {
-    return special(fraction == 0 ? Kind::Infinity : Kind::NaN, negative);
+  const DoubleParts parts = decomposeDouble(value);
+  switch (parts.kind) {
+    case DoubleParts::Kind::Zero:
+      return special(Kind::Zero, parts.negative);
+    case DoubleParts::Kind::Infinity:
+      return special(Kind::Infinity, parts.negative);
+    case DoubleParts::Kind::NaN:
+      return special(Kind::NaN, parts.negative);
+    case DoubleParts::Kind::Finite:
+      break;
   }
-  if (biased == 0 && fraction == 0) {
-    return special(Kind::Zero, negative);
-  }
-  std::uint64_t significand = fraction;
-  std::int32_t exponent = -1074;
-  if (biased != 0) {
-    significand |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
-  }
-  const int shift = std::countl_zero(significand);
+  const int shift = std::countl_zero(parts.significand);
   ExtendedFloat result;
   result.kind_ = Kind::Finite;
-  result.negative_ = negative;
-  result.significand_ = significand << shift;
-  result.exponent_ = exponent - shift;
+  result.negative_ = parts.negative;
+  result.significand_ = parts.significand << shift;
+  result.exponent_ = parts.exponent - shift;
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "core/ole_dates.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace kelmora {
@@ -9,39 +10,24 @@ namespace {
 // 30 December 1899 counted from 1 January 1970.
 constexpr std::int64_t kOleEpochFromUnixEpoch = -25'569;
 
-// Days from 1 January 1970 in the proleptic Gregorian calendar, counted in
-// 400-year eras of 146097 days, each starting on 1 March so that the leap day
-// ends the year.
-std::int64_t DaysFromUnixEpoch(std::int64_t year, std::int64_t month, std::int64_t day) {
-  year -= month <= 2 ? 1 : 0;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146'097 + dayOfEra - 719'468;
-}
-
 }  // namespace
 
-std::int64_t DayNumber(const CivilDate& date) {
-  return DaysFromUnixEpoch(date.year, date.month, date.day) - kOleEpochFromUnixEpoch;
+std::int64_t dayNumberOf(const CivilDate& date) {
+  using namespace std::chrono;
+  const sys_days days{year{date.year} / month{static_cast<unsigned>(date.month)} /
+                      day{static_cast<unsigned>(date.day)}};
+  return days.time_since_epoch().count() - kOleEpochFromUnixEpoch;
 }
 
 CivilDate dateOfDayNumber(std::int64_t dayNumber) {
-  const std::int64_t shifted = dayNumber + kOleEpochFromUnixEpoch + 719'468;
-  const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146'096) / 146'097;
-  const std::int64_t dayOfEra = shifted - era * 146'097;
-  const std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-  const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-  const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-  const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  return CivilDate{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+  using namespace std::chrono;
+  const year_month_day date{sys_days{days{dayNumber + kOleEpochFromUnixEpoch}}};
+  return CivilDate{static_cast<int>(date.year()),
+                   static_cast<int>(static_cast<unsigned>(date.month())),
+                   static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-double OleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay) {
+double oleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay) {
   const double timeOfDay =
       static_cast<double>(millisecondsOfDay) / static_cast<double>(kMillisecondsPerDay);
   const double day = static_cast<double>(dayNumber);

@@ -20,15 +20,15 @@ struct CivilDate {
 };
 
 // A day number: the count of days from 30 December 1899 (day 0) to the date.
-// Defined for every valid date whose year fits in an int.
-std::int64_t DayNumber(const CivilDate& date);
-// The date of a day number; |dayNumber| must stay below 700'000'000'000 so
-// that the year fits in an int.
+// Dates and day numbers are those of the C++ calendar types: valid dates of
+// the years -32767 to 32767.
+std::int64_t dayNumberOf(const CivilDate& date);
+// The date of a day number within that range.
 CivilDate dateOfDayNumber(std::int64_t dayNumber);
 
 // The OLE date value of a day and a time of day in milliseconds since
 // midnight (0 .. kMillisecondsPerDay - 1).
-double OleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay);
+double oleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay);
 
 // The day of an OLE date value: its whole part truncated toward zero. Empty
 // for NaN, infinities and values whose whole part does not fit in 64 bits.

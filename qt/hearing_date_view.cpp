@@ -70,7 +70,7 @@ CivilDate ToCivilDate(const QDate& date) {
 // millisecond of the stored value, so no sum of whole days truncates to a
 // different day than the stored value would.
 double PickerOleDate(const QDateTime& value) {
-  return OleDate(DayNumber(ToCivilDate(value.date())), value.time().msecsSinceStartOfDay());
+  return oleDate(dayNumberOf(ToCivilDate(value.date())), value.time().msecsSinceStartOfDay());
 }
 
 QDateTime PickerValueOf(double oleDate) {
@@ -84,7 +84,7 @@ QDateTime PickerValueOf(double oleDate) {
 // take a value whose day lies outside its range or that is no day at all.
 std::optional<QDate> CalendarDayOf(double oleDate) {
   const std::optional<std::int64_t> day = oleWholeDay(oleDate);
-  if (!day || *day < DayNumber(kFirstCalendarDate) || *day > DayNumber(kLastCalendarDate)) {
+  if (!day || *day < dayNumberOf(kFirstCalendarDate) || *day > dayNumberOf(kLastCalendarDate)) {
     return std::nullopt;
   }
   return ToQDate(dateOfDayNumber(*day));

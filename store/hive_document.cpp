@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/utf8.h"
+
 namespace kelmora {
 
 namespace {
@@ -54,24 +56,6 @@ class ParseFailure {
   std::string_view source_;
 };
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 std::string decodeUtf16Le(std::string_view bytes, const ParseFailure& fail) {
   std::string out;
   std::size_t line = 1;
@@ -101,44 +85,24 @@ std::string decodeUtf16Le(std::string_view bytes, const ParseFailure& fail) {
 // UTF-8 to UTF-16LE; a byte that starts no valid sequence becomes U+FFFD.
 std::string encodeUtf16Le(std::string_view text) {
   std::string out;
-  auto put = [&out](std::uint32_t unit) {
+  auto put = [&out](char32_t unit) {
     out += static_cast<char>(unit & 0xFF);
     out += static_cast<char>(unit >> 8);
   };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = b < 0x80           ? 1
-                         : (b >> 5) == 0x6  ? 2
-                         : (b >> 4) == 0xE  ? 3
-                         : (b >> 3) == 0x1E ? 4
-                                            : 0;
-    std::uint32_t code = length == 1   ? b
-                         : length == 2 ? (b & 0x1F)
-                         : length == 3 ? (b & 0x0F)
-                                       : (b & 0x07);
-    bool valid = length != 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      if ((c & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (c & 0x3F);
-    }
-    static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid &&
-        (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-      valid = false;
-    if (!valid) {
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Character character = decodeUtf8(text, i);
+    if (character.length == 0) {
       put(0xFFFD);
       ++i;
       continue;
     }
-    if (code >= 0x10000) {
-      put(0xD800 + ((code - 0x10000) >> 10));
-      put(0xDC00 + ((code - 0x10000) & 0x3FF));
+    if (character.code >= 0x10000) {
+      put(0xD800 + ((character.code - 0x10000) >> 10));
+      put(0xDC00 + ((character.code - 0x10000) & 0x3FF));
     } else {
-      put(code);
+      put(character.code);
     }
-    i += length;
+    i += character.length;
   }
   return out;
 }

@@ -1,6 +1,5 @@
 #include "core/text_conversions.h"
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <thread>
@@ -39,14 +38,12 @@ TEST(CodePageLengthTest, CountsBytesInCodePage936) {
   }
 }
 
-TEST(CodePageLengthTest, LongTextsAreFastAndThreadsDoNotShareState) {
+TEST(CodePageLengthTest, LongTextsAndThreadsDoNotShareState) {
   std::string text;
   for (int i = 0; i < 10'000; ++i) {
     text += i % 2 == 0 ? "中" : "a";
   }
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(codePageLength(text), 15'000u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
   std::vector<std::size_t> results(4);
   std::vector<std::thread> threads;

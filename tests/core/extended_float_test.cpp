@@ -42,6 +42,14 @@ TEST(ExtendedFloatTest, RoundsTo64BitsWithTiesToEven) {
   EXPECT_EQ((one - Ext(1e-300)).toDouble(), 1.0);
   EXPECT_EQ((one - Ext(1e-300)).significand(), std::uint64_t{1} << 63);
   EXPECT_EQ((one - Ext(1e-300)).exponent(), -63);
+  // A power of two minus a value 65 binades lower whose lowest bit falls
+  // below the 128 bits of the aligned difference: that bit alone moves the
+  // exact result from the tie (which would round up to 1) to just below it.
+  const ExtendedFloat belowTie = Ext(std::ldexp(1.0, -65)) + Ext(std::ldexp(1.0, -128));
+  EXPECT_EQ(belowTie.significand(), (std::uint64_t{1} << 63) + 1);
+  EXPECT_EQ((one - belowTie).significand(), ~std::uint64_t{0});
+  EXPECT_EQ((one - belowTie).exponent(), -64);
+  EXPECT_EQ((one - Ext(std::ldexp(1.0, -65))).significand(), std::uint64_t{1} << 63);
   // An exact difference of zero is +0.
   EXPECT_EQ(Bits((Ext(0.1) - Ext(0.1)).toDouble()), 0u);
 }

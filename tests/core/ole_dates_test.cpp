@@ -27,7 +27,7 @@ TEST(OleDatesTest, DayNumbersOfKnownDates) {
   };
   for (const KnownDay& c : cases) {
     SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
-    EXPECT_EQ(DayNumber(c.date), c.dayNumber);
+    EXPECT_EQ(dayNumberOf(c.date), c.dayNumber);
     EXPECT_EQ(dateOfDayNumber(c.dayNumber), c.date);
   }
 }
@@ -44,7 +44,7 @@ TEST(OleDatesTest, ConsecutiveDayNumbersAreConsecutiveDates) {
   for (std::int64_t n = -657'434; n <= 2'958'466; ++n) {
     const CivilDate got = dateOfDayNumber(n);
     ASSERT_EQ(got, expected) << "day number " << n;
-    ASSERT_EQ(DayNumber(got), n);
+    ASSERT_EQ(dayNumberOf(got), n);
     if (++expected.day > daysIn(expected.year, expected.month)) {
       expected.day = 1;
       if (++expected.month > 12) {
@@ -93,13 +93,13 @@ TEST(OleDatesTest, OleDateWritesTheTimeOfDayWithTheSignOfTheDay) {
       {-10.5, -10, 12 * kHour}, {-109'205.0, -109'205, 0},
   };
   for (const Moment& c : cases) {
-    EXPECT_EQ(OleDate(c.dayNumber, c.millisecondsOfDay), c.value) << c.dayNumber;
+    EXPECT_EQ(oleDate(c.dayNumber, c.millisecondsOfDay), c.value) << c.dayNumber;
   }
   for (const std::int64_t day : {std::int64_t{-109'205}, std::int64_t{-10}, std::int64_t{-1},
                                  std::int64_t{0}, std::int64_t{39'127}, std::int64_t{2'958'465}}) {
     for (const std::int64_t ms :
          {std::int64_t{0}, std::int64_t{1}, std::int64_t{48'567'046}, kMillisecondsPerDay - 1}) {
-      const std::optional<OleDateTime> back = splitOleDate(OleDate(day, ms));
+      const std::optional<OleDateTime> back = splitOleDate(oleDate(day, ms));
       ASSERT_TRUE(back.has_value());
       EXPECT_EQ(*back, (OleDateTime{day, ms})) << day << " " << ms;
     }
@@ -109,7 +109,7 @@ TEST(OleDatesTest, OleDateWritesTheTimeOfDayWithTheSignOfTheDay) {
 // A notice date of 20 December 1899 with 20 days: the sum crosses the epoch,
 // and truncation toward zero gives 8 January 1900, not 9 January.
 TEST(OleDatesTest, SumAcrossTheEpochTruncatesTowardZero) {
-  const double notice = OleDate(DayNumber({1899, 12, 20}), 48'567'046);
+  const double notice = oleDate(dayNumberOf({1899, 12, 20}), 48'567'046);
   const std::optional<std::int64_t> day = oleWholeDay(notice + 20.0);
   ASSERT_TRUE(day.has_value());
   EXPECT_EQ(dateOfDayNumber(*day), (CivilDate{1900, 1, 8}));
