@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(QString::fromUtf8(kelmora::kFileVersion));
   QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));
-  QApplication::setWindowIcon(kelmora::ApplicationIcon());
+  QApplication::setWindowIcon(kelmora::applicationIcon());
   kelmora::PrepareApplication();
   QTemporaryDir temporary;
   const std::filesystem::path root = argc > 2

@@ -14,7 +14,7 @@ static void InitKelmoraResources() { Q_INIT_RESOURCE(kelmora); }
 
 namespace kelmora {
 
-void RegisterResources() {
+void registerResources() {
   static const bool registered = [] {
     InitKelmoraResources();
     return true;
@@ -22,8 +22,8 @@ void RegisterResources() {
   (void)registered;
 }
 
-QString MeasuresText() {
-  RegisterResources();
+QString measuresText() {
+  registerResources();
   QFile file(QString::fromLatin1(kMeasuresTextPath));
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
@@ -70,7 +70,7 @@ class ApplicationIconEngine final : public QIconEngine {
  private:
   const QIcon& Decoded() {
     if (decoded_.isNull()) {
-      RegisterResources();
+      registerResources();
       for (int size : kIconSizes) {
         decoded_.addFile(QStringLiteral(":/kelmora/icons/kelmora-%1.png").arg(size),
                          QSize(size, size));
@@ -84,6 +84,6 @@ class ApplicationIconEngine final : public QIconEngine {
 
 }  // namespace
 
-QIcon ApplicationIcon() { return QIcon(new ApplicationIconEngine); }
+QIcon applicationIcon() { return QIcon(new ApplicationIconEngine); }
 
 }  // namespace kelmora

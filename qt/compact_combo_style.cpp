@@ -29,7 +29,7 @@ class CompactComboStyle final : public QProxyStyle {
 
 }  // namespace
 
-void UseCompactArrow(QComboBox& list) {
+void useCompactArrow(QComboBox& list) {
   // One style for all lists, owned by the application so it outlives them.
   static CompactComboStyle* const style = [] {
     auto* created = new CompactComboStyle;

@@ -7,6 +7,6 @@ class QComboBox;
 
 namespace kelmora {
 
-void UseCompactArrow(QComboBox& list);
+void useCompactArrow(QComboBox& list);
 
 }  // namespace kelmora

@@ -4,7 +4,7 @@
 
 namespace kelmora {
 
-const QList<FontSubstitution>& FontSubstitutions() {
+const QList<FontSubstitution>& fontSubstitutions() {
   static const QList<FontSubstitution> table = {
       {QStringLiteral("宋体"),
        {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW")}},
@@ -16,8 +16,8 @@ const QList<FontSubstitution>& FontSubstitutions() {
   return table;
 }
 
-void InstallFontSubstitutions() {
-  for (const FontSubstitution& entry : FontSubstitutions()) {
+void installFontSubstitutions() {
+  for (const FontSubstitution& entry : fontSubstitutions()) {
     // Replaces, not appends, so a second call leaves the list as it was.
     QFont::removeSubstitutions(entry.family);
     QFont::insertSubstitutions(entry.family, entry.replacements);

@@ -16,10 +16,10 @@ struct FontSubstitution {
 };
 
 // The table above, one entry per family.
-const QList<FontSubstitution>& FontSubstitutions();
+const QList<FontSubstitution>& fontSubstitutions();
 
 // Registers the substitutions with Qt; call once after the application object
 // exists and before the first widget is created. Calling it again is harmless.
-void InstallFontSubstitutions();
+void installFontSubstitutions();
 
 }  // namespace kelmora

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "qt/app_resources.h"
-#include "qt/message_boxes.h"
+#include "qt/qt_desktop.h"
 #include "qt/startup.h"
 #include "store/hive_registry.h"
 #include "version_info.h"
@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(QString::fromUtf8(kelmora::kFileVersion));
   QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));
-  QApplication::setWindowIcon(kelmora::ApplicationIcon());
-  kelmora::ModalMessageBoxes boxes;
-  return kelmora::RunStartUp(boxes, [&boxes] {
-    kelmora::PrepareApplication();
+  QApplication::setWindowIcon(kelmora::applicationIcon());
+  kelmora::QtDesktop desktop;
+  return kelmora::runStartUp(desktop, [&desktop] {
+    kelmora::prepareApplication();
     kelmora::HiveRegistry registry = kelmora::HiveRegistry::forThisUser();
-    kelmora::RunMainWindow(registry, boxes);
+    kelmora::runMainWindow(desktop, registry);
   });
 }

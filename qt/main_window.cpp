@@ -1,8 +1,5 @@
 #include "qt/main_window.h"
 
-#include <string>
-
-#include <QColor>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
@@ -11,24 +8,21 @@
 #include <QPalette>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolButton>
 
-#include "qt/about_page.h"
-#include "qt/application_fee_view.h"
-#include "qt/case_fee_view.h"
-#include "qt/handler_guard.h"
-#include "qt/hearing_date_view.h"
-#include "qt/law_text_page.h"
-#include "qt/message_boxes.h"
+#include "pages/handler_guard.h"
+#include "qt/about_tab.h"
+#include "qt/application_fee_tab.h"
+#include "qt/case_fee_tab.h"
+#include "qt/hearing_date_tab.h"
+#include "qt/law_text_tab.h"
 #include "qt/widget_look.h"
-#include "store/base_amount_store.h"
 #include "ui_main_window.h"
 
 namespace kelmora {
 
 namespace {
 
-QLabel* AddStatusPanel(QStatusBar& bar, const char* name, const QString& text, int width) {
+QLabel* addStatusPanel(QStatusBar& bar, const char* name, const QString& text, int width) {
   auto* panel = new QLabel(text, &bar);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setTextFormat(Qt::PlainText);
@@ -41,15 +35,16 @@ QLabel* AddStatusPanel(QStatusBar& bar, const char* name, const QString& text, i
   return panel;
 }
 
-void AddPage(QWidget& tabSheet, QWidget* page) { tabSheet.layout()->addWidget(page); }
+void addTab(QWidget& sheet, QWidget* tab) { sheet.layout()->addWidget(tab); }
 
-// Selects the first item of every option list in `page`.
-void SelectFirstItems(QWidget& page) {
-  for (QComboBox* list : page.findChildren<QComboBox*>()) list->setCurrentIndex(0);
+// Selects the first item of every option list in `tab`; selecting it
+// evaluates nothing.
+void selectFirstItems(QWidget& tab) {
+  for (QComboBox* list : tab.findChildren<QComboBox*>()) list->setCurrentIndex(0);
 }
 
 // Puts `widget` after the last widget that tabbing reaches in its window.
-void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
+void moveToEndOfFocusChain(QWidget& window, QWidget& widget) {
   QWidget* last = nullptr;
   for (QWidget* next = window.nextInFocusChain(); next != &window;
        next = next->nextInFocusChain()) {
@@ -60,140 +55,122 @@ void MoveToEndOfFocusChain(QWidget& window, QWidget& widget) {
 
 }  // namespace
 
-MainWindow::MainWindow(Registry& registry, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent),
-      registry_(registry),
-      boxes_(boxes),
-      ui_(std::make_unique<Ui::MainWindowForm>()) {
+MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog,
+                       QWidget* parent)
+    : QWidget(parent), desktop_(desktop), ui_(std::make_unique<Ui::MainWindow>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   resize(464, 393);
   move(293, 192);
-  ApplyFontsAndColours();
-  ui_->Edit1->hide();
-  BuildStatusBar();
-  BuildPages();
+  applyFontsAndColours();
+  buildStatusBar();
 
-  // The first item of each option list of the first tab is selected when the
-  // window is made; selecting it evaluates nothing.
-  SelectFirstItems(*ui_->TabSheet1);
+  caseFeeTab_ = new CaseFeeTab(desktop_, registry, baseAmountDialog, ui_->caseFeeSheet);
+  addTab(*ui_->caseFeeSheet, caseFeeTab_);
+  selectFirstItems(*caseFeeTab_);
+  activation_ = std::make_unique<MainWindowActivation>(caseFeeTab_->page());
+  // The other four tabs hold no state that start-up or the first tab needs,
+  // so they are built when first selected, which keeps the start quick (the
+  // calendar of the hearing date tab is the heaviest widget of all).
+  connect(ui_->pageTabs, &QTabWidget::currentChanged, this,
+          [this](int) { runGuarded(desktop_, [this] { buildSelectedTab(); }); });
 
   // Tabbing runs through the page control and its tabs first, then the header.
-  MoveToEndOfFocusChain(*this, *ui_->Edit6);
-  ui_->PageControl1->setCurrentWidget(ui_->TabSheet1);
-  ui_->PageControl1->setFocus(Qt::OtherFocusReason);
+  moveToEndOfFocusChain(*this, *ui_->descriptionEdit);
+  ui_->pageTabs->setCurrentWidget(ui_->caseFeeSheet);
+  ui_->pageTabs->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ApplyFontsAndColours() {
+void MainWindow::applyFontsAndColours() {
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
-  // Edit6 lays its text out at every change of size, so it takes its own size
-  // before the window's and the header's reach it.
-  SetPixelSize(*ui_->Edit6, 13);
-  SetPixelSize(*this, 11);
+  // The description lays its text out at every change of size, so it takes
+  // its own size before the window's and the header's reach it.
+  setPixelSize(*ui_->descriptionEdit, 13);
+  setPixelSize(*this, 11);
 
-  SetPixelSize(*ui_->Panel3, 12);
-  for (QLabel* title : {ui_->Label16, ui_->Label15}) SetPixelSize(*title, 21);
-  SetPaletteColour(*ui_->Label16, QPalette::WindowText, kYellow);
-  SetPaletteColour(*ui_->Label15, QPalette::WindowText, kRed);
-  ui_->Label15->raise();  // the red text lies over its yellow edge
-  SetPixelSize(*ui_->Label17, 13);
-  SetPaletteColour(*ui_->Label17, QPalette::WindowText, kGrey);
-  SetPixelSize(*ui_->Label23, 12);
-  SetPaletteColour(*ui_->Label23, QPalette::WindowText, kGrey);
-  SetPaletteColour(*ui_->Edit6, QPalette::Text, kMaroon);
-  SetPaletteColour(*ui_->Edit6, QPalette::Base, face.color(QPalette::Button));
+  setPixelSize(*ui_->header, 12);
+  for (QLabel* title : {ui_->titleEdgeLabel, ui_->titleLabel}) setPixelSize(*title, 21);
+  setPaletteColour(*ui_->titleEdgeLabel, QPalette::WindowText, kYellow);
+  setPaletteColour(*ui_->titleLabel, QPalette::WindowText, kRed);
+  ui_->titleLabel->raise();  // the red text lies over its yellow edge
+  setPixelSize(*ui_->editionLabel, 13);
+  setPaletteColour(*ui_->editionLabel, QPalette::WindowText, kGrey);
+  setPixelSize(*ui_->seriesLabel, 12);
+  setPaletteColour(*ui_->seriesLabel, QPalette::WindowText, kGrey);
+  setPaletteColour(*ui_->descriptionEdit, QPalette::Text, kMaroon);
+  setPaletteColour(*ui_->descriptionEdit, QPalette::Base, face.color(QPalette::Button));
 
   // The tab row is bold at 15 pixels. Its bold is set here with its size, not
   // in the form: there the form's first layout of the tab row, at the default
   // size, would load a bold face of a size that is never drawn.
-  QFont tabRow = ui_->PageControl1->font();
+  QFont tabRow = ui_->pageTabs->font();
   tabRow.setPixelSize(15);
   tabRow.setBold(true);
-  ui_->PageControl1->setFont(tabRow);
-  SetPaletteColour(*ui_->PageControl1, QPalette::WindowText, kBlack);
-  SetPixelSize(*ui_->TabSheet1, 16);
+  ui_->pageTabs->setFont(tabRow);
+  setPaletteColour(*ui_->pageTabs, QPalette::WindowText, kBlack);
+  setPixelSize(*ui_->caseFeeSheet, 16);
 }
 
-void MainWindow::BuildStatusBar() {
-  QStatusBar& bar = *ui_->StatusBar1;
-  AddStatusPanel(bar, "StatusBar1Panel1", QStringLiteral("  科技服务审判"), 100);
-  AddStatusPanel(bar, "StatusBar1Panel2", QStringLiteral("采用07年4月1日新办法"), 150);
-  AddStatusPanel(bar, "StatusBar1Panel3", QStringLiteral("Kelmora 项目 2026年12月"), 0);
+void MainWindow::buildStatusBar() {
+  QStatusBar& bar = *ui_->statusBar;
+  addStatusPanel(bar, "serviceStatusPanel", QStringLiteral("  科技服务审判"), 100);
+  addStatusPanel(bar, "measuresStatusPanel", QStringLiteral("采用07年4月1日新办法"), 150);
+  addStatusPanel(bar, "makerStatusPanel", QStringLiteral("Kelmora 项目 2026年12月"), 0);
 }
 
-void MainWindow::BuildPages() {
-  caseFees_ = new CaseFeePage(registry_, boxes_, *ui_->Edit1, ui_->TabSheet1);
-  AddPage(*ui_->TabSheet1, caseFees_);
-  // The other four tabs hold no state that start-up or the first tab needs, so
-  // they are built when first selected, which keeps the start quick (the
-  // calendar of the hearing date tab is the heaviest widget of all).
-  connect(ui_->PageControl1, &QTabWidget::currentChanged, this,
-          [this](int) { RunGuarded(boxes_, [this] { BuildSelectedPage(); }); });
-}
-
-void MainWindow::BuildSelectedPage() {
-  QWidget* tabSheet = ui_->PageControl1->currentWidget();
-  if (!tabSheet || tabSheet->layout()->count() > 0) return;
-  QWidget* page = nullptr;
-  if (tabSheet == ui_->TabSheet5) {
-    BuildApplicationFeePage();
+void MainWindow::buildSelectedTab() {
+  QWidget* sheet = ui_->pageTabs->currentWidget();
+  if (!sheet || sheet->layout()->count() > 0) return;
+  QWidget* tab = nullptr;
+  if (sheet == ui_->applicationFeeSheet) {
+    buildApplicationFeeTab();
     return;
   }
-  if (tabSheet == ui_->TabSheet2) {
-    page = new HearingDatePage(boxes_, tabSheet);
-  } else if (tabSheet == ui_->TabSheet8) {
-    page = new LawTextPage(tabSheet);
-  } else if (tabSheet == ui_->TabSheet3) {
-    page = new AboutPage(tabSheet);
+  if (sheet == ui_->hearingDateSheet) {
+    tab = new HearingDateTab(desktop_, sheet);
+  } else if (sheet == ui_->lawTextSheet) {
+    tab = new LawTextTab(sheet);
+  } else if (sheet == ui_->aboutSheet) {
+    tab = new AboutTab(sheet);
   } else {
     return;
   }
-  AddPage(*tabSheet, page);
-  page->show();
-  MoveToEndOfFocusChain(*this, *ui_->Edit6);
+  addTab(*sheet, tab);
+  tab->show();
+  moveToEndOfFocusChain(*this, *ui_->descriptionEdit);
 }
 
-void MainWindow::BuildApplicationFeePage() {
-  if (applicationFees_) return;
-  applicationFees_ = new ApplicationFeePage(boxes_, *ui_->Edit1, ui_->TabSheet5);
-  // ComboBox3 holds its first item from the start, as if it had been made
+void MainWindow::buildApplicationFeeTab() {
+  if (applicationFeeTab_) return;
+  applicationFeeTab_ = new ApplicationFeeTab(desktop_, ui_->applicationFeeSheet);
+  // Its list holds its first item from the start, as if it had been made
   // with the window.
-  SelectFirstItems(*applicationFees_);
-  AddPage(*ui_->TabSheet5, applicationFees_);
-  applicationFees_->show();
-  MoveToEndOfFocusChain(*this, *ui_->Edit6);
+  selectFirstItems(*applicationFeeTab_);
+  addTab(*ui_->applicationFeeSheet, applicationFeeTab_);
+  applicationFeeTab_->show();
+  moveToEndOfFocusChain(*this, *ui_->descriptionEdit);
 }
 
 bool MainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   const bool activation = event->type() == QEvent::WindowActivate ||
                           (event->type() == QEvent::ActivationChange && isActiveWindow());
-  if (activation && !activated_) {
-    // Marked first: the error box that a failure raises takes the activation
-    // away and gives it back, which must not run the handler again.
-    activated_ = true;
-    RunGuarded(boxes_, [this] { FormActivate(); });
-  }
+  if (activation) activation_->activated();
   return handled;
 }
 
-void MainWindow::FormActivate() {
-  const std::string caption = EnsureBaseAmounts(registry_);
-  BaseButton().setText(QString::fromStdString(caption));
+CaseFeeTab& MainWindow::caseFeeTab() { return *caseFeeTab_; }
+
+ApplicationFeeTab& MainWindow::applicationFeeTab() {
+  buildApplicationFeeTab();
+  return *applicationFeeTab_;
 }
 
-CaseFeePage& MainWindow::CaseFees() { return *caseFees_; }
-ApplicationFeePage& MainWindow::ApplicationFees() {
-  BuildApplicationFeePage();
-  return *applicationFees_;
-}
-QToolButton& MainWindow::BaseButton() { return caseFees_->BaseButton(); }
-QLineEdit& MainWindow::ClipboardEdit() { return *ui_->Edit1; }
-QTabWidget& MainWindow::PageControl() { return *ui_->PageControl1; }
+QTabWidget& MainWindow::pageTabs() { return *ui_->pageTabs; }
 
 }  // namespace kelmora

@@ -1,63 +1,57 @@
-// The main window Form1: the header with the product name and the hidden
-// clipboard edit, the page control with the five tabs, and the status bar.
-// Its first activation creates or reads the base amounts and shows them on the
-// base button of the case acceptance tab.
+// The main window: the header with the product name, the page control with
+// the five tabs, and the status bar. Its first activation creates or reads the
+// base amounts and shows them on the base button of the tab "案件受理费".
 #pragma once
 
 #include <memory>
 
 #include <QWidget>
 
+#include "pages/main_window_activation.h"
+
 class QEvent;
-class QLineEdit;
 class QTabWidget;
-class QToolButton;
 
 namespace Ui {
-class MainWindowForm;
+class MainWindow;
 }
 
 namespace kelmora {
 
-class ApplicationFeePage;
-class CaseFeePage;
-class MessageBoxes;
+class ApplicationFeeTab;
+class BaseAmountDialog;
+class CaseFeeTab;
+class Desktop;
 class Registry;
 
 class MainWindow final : public QWidget {
   Q_OBJECT
  public:
-  // The registry and the boxes must outlive the window.
-  MainWindow(Registry& registry, MessageBoxes& boxes, QWidget* parent = nullptr);
+  // All three must outlive the window.
+  MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  CaseFeePage& CaseFees();
+  CaseFeeTab& caseFeeTab();
   // The tab "申请费", built here if it has not been selected yet.
-  ApplicationFeePage& ApplicationFees();
-  QToolButton& BaseButton();
-  QLineEdit& ClipboardEdit();
-  QTabWidget& PageControl();
-
-  // Whether FormActivate has run (it runs once, on the first activation).
-  bool HasBeenActivated() const { return activated_; }
+  ApplicationFeeTab& applicationFeeTab();
+  QTabWidget& pageTabs();
+  const MainWindowActivation& activation() const { return *activation_; }
 
  protected:
   bool event(QEvent* event) override;
 
  private:
-  void FormActivate();
-  void ApplyFontsAndColours();
-  void BuildStatusBar();
-  void BuildPages();
-  void BuildSelectedPage();
-  void BuildApplicationFeePage();
+  void applyFontsAndColours();
+  void buildStatusBar();
+  void buildSelectedTab();
+  void buildApplicationFeeTab();
 
-  Registry& registry_;
-  MessageBoxes& boxes_;
-  std::unique_ptr<Ui::MainWindowForm> ui_;
-  CaseFeePage* caseFees_ = nullptr;
-  ApplicationFeePage* applicationFees_ = nullptr;
-  bool activated_ = false;
+  Desktop& desktop_;
+  std::unique_ptr<Ui::MainWindow> ui_;
+  CaseFeeTab* caseFeeTab_ = nullptr;
+  ApplicationFeeTab* applicationFeeTab_ = nullptr;
+  std::unique_ptr<MainWindowActivation> activation_;
 };
 
 }  // namespace kelmora

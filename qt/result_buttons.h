@@ -1,45 +1,43 @@
-// The result buttons of the two fee tabs: flat buttons whose caption is a fee.
-// A click puts the caption on the clipboard; while the pointer is over a
-// button, the name of its kind of case turns red.
+// The Qt side of the result buttons: flat buttons that take no focus, show
+// their hint as a tooltip, and report clicks and the pointer's entering and
+// leaving to the page's ResultButtons.
 #pragma once
 
-#include <initializer_list>
+#include <functional>
 
-#include <QList>
+#include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QToolButton>
 
-class QLabel;
-class QLineEdit;
-class QToolButton;
+#include "pages/result_buttons.h"
 
 namespace kelmora {
 
-class MessageBoxes;
-
-inline const QString kResultButtonHint = QStringLiteral("点击此处，自动复制计算结果");
-
-// Makes button a result button: flat, no focus, the hint as tooltip, the copy
-// on click and the highlight of caseNameLabels on pointer enter and leave.
-// clipboardEdit is the header's hidden Edit1; the binding lives as a child of
-// the button.
-void BindResultButton(QToolButton& button, QLineEdit& clipboardEdit,
-                      std::initializer_list<QLabel*> caseNameLabels, MessageBoxes& boxes);
-
-// Copies the caption through clipboardEdit: set its text, select all, copy. An
-// empty caption selects nothing and leaves the clipboard as it was.
-void CopyCaption(const QToolButton& button, QLineEdit& clipboardEdit);
-
-class ResultButtonHighlight : public QObject {
-  Q_OBJECT
+// Reports the pointer entering and leaving a widget.
+class HoverWatcher final : public QObject {
  public:
-  ResultButtonHighlight(QToolButton& button, std::initializer_list<QLabel*> caseNameLabels);
+  HoverWatcher(QWidget& watched, std::function<void()> entered, std::function<void()> left);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QList<QLabel*> labels_;
+  std::function<void()> entered_;
+  std::function<void()> left_;
 };
+
+// Makes `button` a result button of the page whose behaviour is `buttons`.
+template <typename Control>
+void bindResultButton(QToolButton& button, ResultButtons<Control>& buttons, Control control) {
+  button.setAutoRaise(true);
+  button.setFocusPolicy(Qt::NoFocus);
+  button.setToolTip(QString::fromUtf8(kResultButtonHint));
+  new HoverWatcher(
+      button, [&buttons, control] { buttons.pointerEntered(control); },
+      [&buttons, control] { buttons.pointerLeft(control); });
+  QObject::connect(&button, &QToolButton::clicked, &button,
+                   [&buttons, control] { buttons.clicked(control); });
+}
 
 }  // namespace kelmora

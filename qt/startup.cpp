@@ -3,34 +3,38 @@
 #include <QApplication>
 #include <QString>
 
-#include "qt/base_amount_dialog_view.h"
+#include "pages/handler_guard.h"
+#include "qt/base_amount_dialog_window.h"
 #include "qt/font_substitutions.h"
-#include "qt/handler_guard.h"
 #include "qt/main_window.h"
 
 namespace kelmora {
 
-void PrepareApplication() {
+void prepareApplication() {
   // The name alone: a display name of its own would be appended to every
   // window's caption by the window system integration.
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
-  InstallFontSubstitutions();
+  installFontSubstitutions();
 }
 
-void RunMainWindow(Registry& registry, MessageBoxes& boxes) {
-  MainWindow form1(registry, boxes);
-  BaseAmountDialog form2(registry, boxes, form1.BaseButton(), &form1);
+void runMainWindow(Desktop& desktop, Registry& registry) {
+  // The dialog is the main window's, made hidden at start and reused; the
+  // tab that owns the base button opens it and applies its result.
+  BaseAmountDialogWindow dialogWindow(desktop, registry);
+  MainWindow mainWindow(desktop, registry, dialogWindow.dialog());
+  dialogWindow.setParent(&mainWindow, dialogWindow.windowFlags());
   // Only closing the main window ends the loop.
-  form2.setAttribute(Qt::WA_QuitOnClose, false);
-  form1.show();
+  dialogWindow.setAttribute(Qt::WA_QuitOnClose, false);
+  mainWindow.show();
   // The main window of a program just started takes the focus; that first
   // activation shows the base amounts.
-  form1.activateWindow();
+  mainWindow.activateWindow();
   QApplication::exec();
+  dialogWindow.setParent(nullptr);
 }
 
-int RunStartUp(MessageBoxes& boxes, const std::function<void()>& steps) noexcept {
-  RunGuarded(boxes, steps);
+int runStartUp(Desktop& desktop, const std::function<void()>& steps) noexcept {
+  runGuarded(desktop, steps);
   return 0;
 }
 

@@ -7,26 +7,26 @@
 
 namespace kelmora {
 
-void SetPixelFont(QWidget& widget, const QString& family, int pixels, Weight weight) {
+void setPixelFont(QWidget& widget, const QString& family, int pixels, Weight weight) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(weight == Weight::Bold);
   widget.setFont(font);
 }
 
-void SetPixelSize(QWidget& widget, int pixels) {
+void setPixelSize(QWidget& widget, int pixels) {
   QFont font = widget.font();
   font.setPixelSize(pixels);
   widget.setFont(font);
 }
 
-void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(role, colour);
   widget.setPalette(palette);
 }
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
+void setWidgetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -35,7 +35,7 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-void SetListBackground(QWidget& widget, const QColor& colour) {
+void setListBackground(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
     palette.setColor(role, colour);
@@ -43,6 +43,6 @@ void SetListBackground(QWidget& widget, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-QColor InfoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
 
 }  // namespace kelmora

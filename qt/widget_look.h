@@ -21,17 +21,17 @@ inline const QColor kYellow{255, 255, 0};
 
 enum class Weight { Regular, Bold };
 
-void SetPixelFont(QWidget& widget, const QString& family, int pixels,
+void setPixelFont(QWidget& widget, const QString& family, int pixels,
                   Weight weight = Weight::Regular);
 // The pixel size of the widget's font, keeping the family and weight it has.
-void SetPixelSize(QWidget& widget, int pixels);
+void setPixelSize(QWidget& widget, int pixels);
 // One colour of the widget's palette.
-void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 // The colour of the widget's text (labels, edits, buttons, lists).
-void SetTextColour(QWidget& widget, const QColor& colour);
+void setWidgetTextColour(QWidget& widget, const QColor& colour);
 // The background of a drop-down list and of its open list.
-void SetListBackground(QWidget& widget, const QColor& colour);
+void setListBackground(QWidget& widget, const QColor& colour);
 // clInfoBk: the background colour of tooltips.
-QColor InfoBackground();
+QColor infoBackground();
 
 }  // namespace kelmora

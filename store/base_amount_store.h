@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace kelmora {
@@ -15,18 +14,25 @@ class Registry;
 struct BaseAmounts {
   std::int32_t Divorce = 0;
   std::int32_t Personality = 0;
+  friend bool operator==(const BaseAmounts&, const BaseAmounts&) = default;
+};
+
+// What the first activation finds: the amounts, and whether the key has just
+// been created with the first-run amounts (which are then not read back).
+struct EnsuredBaseAmounts {
+  BaseAmounts amounts;
+  bool created = false;
+  friend bool operator==(const EnsuredBaseAmounts&, const EnsuredBaseAmounts&) = default;
 };
 
 // The key path as the store passes it; the leading backslash makes it a path
 // from the root key.
 inline constexpr std::string_view kBaseAmountKeyPath = "\\Software\\Microsoft\\jishu";
 
-// Creates the key with 50 and 100 on the first run, otherwise reads it; returns
-// the caption of the base button.
-std::string EnsureBaseAmounts(Registry& registry);
+// Creates the key with 50 and 100 on the first run (or where the key may not
+// be opened for writing), otherwise reads it.
+EnsuredBaseAmounts EnsureBaseAmounts(Registry& registry);
 BaseAmounts ReadBaseAmounts(Registry& registry);
 void WriteBaseAmounts(Registry& registry, const BaseAmounts& amounts);
-// "离婚" + divorceText + "元 人格权" + personalityText + "元", texts as given.
-std::string BaseButtonCaption(std::string_view divorceText, std::string_view personalityText);
 
 }  // namespace kelmora

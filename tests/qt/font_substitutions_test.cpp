@@ -11,7 +11,7 @@ namespace kelmora {
 namespace {
 
 TEST(FontSubstitutionsTest, EachLayoutFamilyResolvesToItsInstalledReplacement) {
-  InstallFontSubstitutions();
+  installFontSubstitutions();
   const struct {
     const char* family;
     const char* resolved;
@@ -31,9 +31,9 @@ TEST(FontSubstitutionsTest, EachLayoutFamilyResolvesToItsInstalledReplacement) {
 }
 
 TEST(FontSubstitutionsTest, InstallingAgainKeepsOneListPerFamily) {
-  InstallFontSubstitutions();
-  InstallFontSubstitutions();
-  for (const FontSubstitution& entry : FontSubstitutions()) {
+  installFontSubstitutions();
+  installFontSubstitutions();
+  for (const FontSubstitution& entry : fontSubstitutions()) {
     // Qt keeps the names in lower case.
     QStringList expected;
     for (const QString& name : entry.replacements) expected.append(name.toLower());

@@ -26,7 +26,7 @@ QString chineseNumber(int n) {
   return text;
 }
 
-QStringList measuresLines() { return MeasuresText().split(QLatin1Char('\n')); }
+QStringList measuresLines() { return measuresText().split(QLatin1Char('\n')); }
 
 // The article that opens a line, 0 if the line does not open one.
 int articleOpenedBy(const QString& line) {
@@ -154,7 +154,7 @@ struct Picture {
 class PictureTest : public ::testing::TestWithParam<Picture> {};
 
 TEST_P(PictureTest, IsAJpegOfItsDesignedSizeThatQtLoads) {
-  RegisterResources();
+  registerResources();
   QImageReader reader(QString::fromLatin1(GetParam().path));
   EXPECT_EQ(reader.format().toStdString(), "jpeg");
   const QImage image = reader.read();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(AboutPage, PictureTest,
                                            Picture{kLogoPath, 220, 70}));
 
 TEST(ApplicationIconTest, HoldsEveryDesktopSize) {
-  const QIcon icon = ApplicationIcon();
+  const QIcon icon = applicationIcon();
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QPixmap pixmap = icon.pixmap(size, size);
     EXPECT_EQ(pixmap.size(), QSize(size, size)) << size;

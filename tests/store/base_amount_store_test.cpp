@@ -33,7 +33,7 @@ TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
   TemporaryHive hive;
   HiveRegistry registry(hive.machineHive(), hive.userDirectory());
 
-  EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
+  EXPECT_EQ(EnsureBaseAmounts(registry), (EnsuredBaseAmounts{{50, 100}, true}));
 
   const HiveDocument stored =
       HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "machine");
@@ -50,30 +50,25 @@ TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
   EXPECT_FALSE(std::filesystem::exists(hive.userHive()));
 
   HiveRegistry nextRun(hive.machineHive(), hive.userDirectory());
-  EXPECT_EQ(EnsureBaseAmounts(nextRun), "离婚50元 人格权100元");
+  EXPECT_EQ(EnsureBaseAmounts(nextRun), (EnsuredBaseAmounts{{50, 100}, false}));
 }
 
 TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {
   struct Case {
     std::string lines;
     BaseAmounts expected;
-    std::string caption;
   };
   const std::vector<Case> cases = {
-      {"\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n", {120, 300}, "离婚120元 人格权300元"},
-      {"\"lihun\"=dword:000003e8\n\"renge\"=dword:fffffffb\n", {1000, -5}, "离婚1000元 人格权-5元"},
-      {"\"LIHUN\"=DWORD:0\r\n\"renge\"=hex(4):00,00,00,80\r\n",
-       {0, INT32_MIN},
-       "离婚0元 人格权-2147483648元"},
+      {"\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n", {120, 300}},
+      {"\"lihun\"=dword:000003e8\n\"renge\"=dword:fffffffb\n", {1000, -5}},
+      {"\"LIHUN\"=DWORD:0\r\n\"renge\"=hex(4):00,00,00,80\r\n", {0, INT32_MIN}},
   };
   for (const Case& c : cases) {
     TemporaryHive hive;
     TemporaryHive::write(hive.machineHive(), baseAmountHive(c.lines));
     HiveRegistry registry(hive.machineHive(), hive.userDirectory());
-    EXPECT_EQ(EnsureBaseAmounts(registry), c.caption) << c.lines;
-    const BaseAmounts read = ReadBaseAmounts(registry);
-    EXPECT_EQ(read.Divorce, c.expected.Divorce) << c.lines;
-    EXPECT_EQ(read.Personality, c.expected.Personality) << c.lines;
+    EXPECT_EQ(EnsureBaseAmounts(registry), (EnsuredBaseAmounts{c.expected, false})) << c.lines;
+    EXPECT_EQ(ReadBaseAmounts(registry), c.expected) << c.lines;
   }
 }
 
@@ -214,12 +209,6 @@ TEST(BaseAmountStore, AFailedSecondWriteKeepsTheFirst) {
             "Failed to set data for 'lihun'");
   EXPECT_EQ(registry.stored, (std::map<std::string, std::int32_t>{{"lihun", 120}}))
       << "renge is not tried";
-}
-
-TEST(BaseAmountStore, CaptionJoinsTheTextsAsGiven) {
-  EXPECT_EQ(BaseButtonCaption("50", "100"), "离婚50元 人格权100元");
-  EXPECT_EQ(BaseButtonCaption(" 80", "100"), "离婚 80元 人格权100元");
-  EXPECT_EQ(BaseButtonCaption("", ""), "离婚元 人格权元");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
 TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
   TemporaryHive hive;
   HiveRegistry registry(hive.machineHive(), hive.userDirectory());
-  EXPECT_EQ(EnsureBaseAmounts(registry), "离婚50元 人格侵权100元");
+  EXPECT_EQ(EnsureBaseAmounts(registry), (EnsuredBaseAmounts{{50, 100}, true}));
 
   const pid_t first = startProgram(Tool(hive, {"write-many", "111", "222", "50"}));
   const pid_t second = startProgram(Tool(hive, {"write-many", "333", "444", "50"}));
@@ -135,7 +135,7 @@ TEST(HiveFaults, AFullDiskFailsWithTheMessageAndKeepsTheOldHive) {
   const std::string stored = baseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n");
   const std::vector<Case> cases = {
       {"write", stored, {"write", "80", "400"}, "error: Failed to set data for 'lihun'"},
-      {"first run", "", {"ensure"}, "error: Failed to create key \\Software\\Microsoft\\jishu"},
+      {"first run", "", {"ensure"}, "error: Failed to create key " + std::string(kBaseAmountKeyPath)},
       {"read of a missing key", "", {"read"}, "error: Failed to get data for 'lihun'"},
   };
   for (const Case& c : cases) {

@@ -79,7 +79,7 @@ TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
   Protect(hive_.machineHive(), 0644);
   giveToUser(hive_.userDirectory().parent_path());
 
-  EXPECT_EQ(asUser({"ensure"}).output, "离婚120元 人格权300元");
+  EXPECT_EQ(asUser({"ensure"}).output, "stored 120 300");
   EXPECT_FALSE(fs::exists(hive_.userHive())) << "reading makes no copy";
 
   const ToolRun write = asUser({"write", "80", "400"});
@@ -99,18 +99,18 @@ TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
   // A later change of the machine hive is not seen by this user any more.
   TemporaryHive::write(hive_.machineHive(),
                        baseAmountHive("\"lihun\"=dword:000000c8\n\"renge\"=dword:000001f4\n"));
-  EXPECT_EQ(asUser({"ensure"}).output, "离婚80元 人格权400元");
+  EXPECT_EQ(asUser({"ensure"}).output, "stored 80 400");
   HiveRegistry otherUser(hive_.machineHive(), hive_.root() / "other");
-  EXPECT_EQ(EnsureBaseAmounts(otherUser), "离婚200元 人格权500元");
+  EXPECT_EQ(EnsureBaseAmounts(otherUser), (EnsuredBaseAmounts{{200, 500}, false}));
 }
 
 TEST_F(HiveRights, FirstRunWithoutRightsToTheMachineHiveGoesToThePerUserCopy) {
   Protect(hive_.machineHive().parent_path(), 0755);
   giveToUser(hive_.userDirectory().parent_path());
 
-  EXPECT_EQ(asUser({"ensure"}).output, "离婚50元 人格侵权100元");
+  EXPECT_EQ(asUser({"ensure"}).output, "created 50 100");
   EXPECT_FALSE(fs::exists(hive_.machineHive()));
-  EXPECT_EQ(asUser({"ensure"}).output, "离婚50元 人格权100元");
+  EXPECT_EQ(asUser({"ensure"}).output, "stored 50 100");
 }
 
 TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChanges) {
@@ -126,7 +126,7 @@ TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChange
     Protect(hive_.machineHive().parent_path(), 0755);
     Protect(hive_.userDirectory().parent_path(), 0755);
 
-    EXPECT_EQ(asUser({"ensure"}).output, "error: Failed to create key \\Software\\Microsoft\\jishu")
+    EXPECT_EQ(asUser({"ensure"}).output, "error: Failed to create key " + std::string(kBaseAmountKeyPath))
         << c.name;
     EXPECT_EQ(asUser({"read"}).output, "error: Failed to get data for 'lihun'") << c.name;
     EXPECT_EQ(asUser({"write", "80", "400"}).output, "error: Failed to set data for 'lihun'")

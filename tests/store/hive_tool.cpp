@@ -2,7 +2,7 @@
 // process: as another user, under a file size limit, or twice at once.
 //
 //   hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]
-//     ensure              prints the base button caption
+//     ensure              prints "created D P" on a first run, "stored D P" otherwise
 //     read                prints "divorce personality"
 //     write D P           stores the pair
 //     write-many D P N    stores the pair N times
@@ -36,7 +36,9 @@ std::int32_t Number(const char* text) {
 int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, char** argv) {
   using namespace kelmora;
   if (command == "ensure" && argc == 0) {
-    std::printf("%s\n", EnsureBaseAmounts(registry).c_str());
+    const EnsuredBaseAmounts ensured = EnsureBaseAmounts(registry);
+    std::printf("%s %d %d\n", ensured.created ? "created" : "stored", ensured.amounts.Divorce,
+                ensured.amounts.Personality);
   } else if (command == "read" && argc == 0) {
     const BaseAmounts amounts = ReadBaseAmounts(registry);
     std::printf("%d %d\n", amounts.Divorce, amounts.Personality);

@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
-  kelmora::InstallFontSubstitutions();
+  kelmora::installFontSubstitutions();
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,82 @@
+// The tab "新办法": the text of the Measures, read-only and wrapping.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "qt/app_resources.h"
+#include "qt/law_text_page.h"
+
+namespace kelmora {
+namespace {
+
+QPlainTextEdit* RichEdit1(LawTextPage& page) {
+  return page.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+}
+
+TEST(LawTextPageTest, ShowsTheMeasuresLineForLineInTheDesignedLook) {
+  LawTextPage page(nullptr);
+  QPlainTextEdit* edit = RichEdit1(page);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(&page.RichEdit1(), edit);
+  EXPECT_EQ(edit->document()->blockCount(), 344);
+  EXPECT_EQ(edit->toPlainText(), measuresText());
+  EXPECT_EQ(edit->document()->firstBlock().text().toStdString(), "  【发布单位】国务院");
+  EXPECT_EQ(edit->document()->findBlockByNumber(18).text().toStdString(), "第一章\u3000总则");
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(edit->font().pixelSize(), 13);
+  EXPECT_EQ(edit->font().family().toStdString(), "宋体");
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+TEST(LawTextPageTest, FillsTheTabAndWrapsAtItsWidth) {
+  QWidget tab;
+  tab.resize(456, 287);
+  auto* page = new LawTextPage(&tab);
+  page->setGeometry(tab.rect());
+  page->show();
+  tab.show();
+  QPlainTextEdit* edit = RichEdit1(*page);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->size(), QSize(456, 287));
+
+  // Narrower than a line of the text: the long lines wrap instead of scrolling.
+  page->resize(200, 287);
+  QApplication::processEvents();
+  const QTextBlock promulgation = edit->document()->findBlockByNumber(10);
+  ASSERT_TRUE(promulgation.text().startsWith(QStringLiteral("\u3000\u3000《诉讼费用交纳办法》")));
+  ASSERT_NE(promulgation.layout(), nullptr);
+  EXPECT_GT(promulgation.layout()->lineCount(), 1);
+  EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
+}
+
+TEST(LawTextPageTest, TypingDeletingAndPastingChangeNothing) {
+  LawTextPage page(nullptr);
+  page.resize(456, 287);
+  page.show();
+  QPlainTextEdit* edit = RichEdit1(page);
+  ASSERT_NE(edit, nullptr);
+  const QString before = edit->toPlainText();
+  edit->setFocus();
+  edit->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("粘贴"));
+  QTest::keyClicks(edit, QStringLiteral("abc"));
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  edit->paste();
+  edit->cut();
+  EXPECT_EQ(edit->toPlainText(), before);
+}
+
+}  // namespace
+}  // namespace kelmora
