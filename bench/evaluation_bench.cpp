@@ -4,7 +4,6 @@
 // with the repaint of the page that follows. Prints the median and the 90th
 // percentile of many single keystrokes; the goal is a median under 100 µs.
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -17,20 +16,22 @@
 #include <functional>
 #include <vector>
 
-#include "qt/application_fee_view.h"
-#include "qt/case_fee_view.h"
-#include "qt/message_boxes.h"
+#include "qt/application_fee_tab.h"
+#include "qt/base_amount_dialog_window.h"
+#include "qt/case_fee_tab.h"
+#include "qt/qt_desktop.h"
+#include "store/base_amount_store.h"
 #include "store/hive_registry.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SilentBoxes final : public kelmora::MessageBoxes {
+class SilentDesktop final : public kelmora::QtDesktop {
  public:
-  void ShowMessage(const QString&) override {}
-  void ShowError(const QString& message) override {
-    std::fprintf(stderr, "error: %s\n", qPrintable(message));
+  void showMessage(std::string_view) override {}
+  void showError(std::string_view text) override {
+    std::fprintf(stderr, "error: %.*s\n", static_cast<int>(text.size()), text.data());
   }
 };
 
@@ -75,25 +76,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QTemporaryDir dir;
-  const QString hive = dir.filePath(QStringLiteral("HKLM.reg"));
-  QFile file(hive);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
-  file.write(
-      "Windows Registry Editor Version 5.00\r\n\r\n"
-      "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu]\r\n"
-      "\"lihun\"=dword:00000032\r\n\"renge\"=dword:00000064\r\n");
-  file.close();
   kelmora::HiveRegistry registry(
-      std::filesystem::path(hive.toStdString()),
+      std::filesystem::path(dir.filePath(QStringLiteral("HKLM.reg")).toStdString()),
       std::filesystem::path(dir.filePath(QStringLiteral("user")).toStdString()));
-  SilentBoxes boxes;
+  kelmora::WriteBaseAmounts(registry, {50, 100});
+  SilentDesktop desktop;
 
   QWidget window;
-  auto* edit1 = new QLineEdit(&window);
-  edit1->hide();
   auto* layout = new QVBoxLayout(&window);
-  auto* caseFees = new kelmora::CaseFeePage(registry, boxes, *edit1, &window);
-  auto* applicationFees = new kelmora::ApplicationFeePage(boxes, *edit1, &window);
+  kelmora::BaseAmountDialogWindow dialogWindow(desktop, registry);
+  auto* caseFees = new kelmora::CaseFeeTab(desktop, registry, dialogWindow.dialog(), &window);
+  auto* applicationFees = new kelmora::ApplicationFeeTab(desktop, &window);
   layout->addWidget(caseFees);
   layout->addWidget(applicationFees);
   window.resize(464, 600);
@@ -101,8 +94,8 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   std::printf("one keystroke, offscreen platform\n");
-  Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("edtBd")), *caseFees);
-  Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("Edit7")),
+  Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")), *caseFees);
+  Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")),
         *applicationFees);
   return 0;
 }

@@ -4,8 +4,9 @@
 # alternately, N times each, and prints the median time from the process start
 # to the window shown, their ratio and the peak memory.
 #   bench/startup.sh [build-dir] [runs]      (default build/release, 21)
-# The base amount store lives in a temporary directory. The platform is offscreen unless KELMORA_BENCH_PLATFORM=xvfb, which starts a
-# virtual X server for the run.
+# The base amount store lives in a temporary directory. The platform is
+# offscreen unless KELMORA_BENCH_PLATFORM=xvfb, which starts a virtual X
+# server for the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
@@ -16,23 +17,16 @@ for exe in "$program" "$bare"; do
   [ -x "$exe" ] || { echo "missing $exe: cmake --build $build --target startup_bench bare_window_bench"; exit 1; }
 done
 
-xvfb_pid=
+. "$root/scripts/lib/xvfb.sh"
 hive=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  kelmora_stop_xvfb
   if [ -n "$hive" ]; then rm -rf "$hive"; fi
 }
 trap cleanup EXIT
 if [ "${KELMORA_BENCH_PLATFORM:-offscreen}" = xvfb ]; then
-  display=99
-  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-  Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":${display}" QT_QPA_PLATFORM=xcb
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  kelmora_start_xvfb
+  export QT_QPA_PLATFORM=xcb
 else
   export QT_QPA_PLATFORM=offscreen
 fi

@@ -11,9 +11,8 @@
 
 #include "bench/window_shown_probe.h"
 #include "qt/app_resources.h"
-#include "qt/base_amount_dialog_view.h"
 #include "qt/main_window.h"
-#include "qt/message_boxes.h"
+#include "qt/qt_desktop.h"
 #include "qt/startup.h"
 #include "store/hive_registry.h"
 #include "version_info.h"
@@ -24,18 +23,16 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromUtf8(kelmora::kFileVersion));
   QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));
   QApplication::setWindowIcon(kelmora::applicationIcon());
-  kelmora::PrepareApplication();
+  kelmora::prepareApplication();
   QTemporaryDir temporary;
   const std::filesystem::path root = argc > 2
                                          ? std::filesystem::path(argv[2])
                                          : std::filesystem::path(temporary.path().toStdString());
   kelmora::HiveRegistry registry(root / "HKLM.reg", root / "user");
-  kelmora::ModalMessageBoxes boxes;
+  kelmora::QtDesktop desktop;
 
-  kelmora::MainWindow form1(registry, boxes);
-  kelmora::BaseAmountDialog form2(registry, boxes, form1.BaseButton(), &form1);
-  kelmora::bench::WindowShownProbe probe(form1, processStart);
-  form1.show();
-  form1.activateWindow();
+  kelmora::ProgramWindows windows(desktop, registry);
+  kelmora::bench::WindowShownProbe probe(windows.mainWindow(), processStart);
+  windows.show();
   return QApplication::exec();
 }

@@ -17,20 +17,29 @@ void prepareApplication() {
   installFontSubstitutions();
 }
 
-void runMainWindow(Desktop& desktop, Registry& registry) {
-  // The dialog is the main window's, made hidden at start and reused; the
-  // tab that owns the base button opens it and applies its result.
-  BaseAmountDialogWindow dialogWindow(desktop, registry);
-  MainWindow mainWindow(desktop, registry, dialogWindow.dialog());
-  dialogWindow.setParent(&mainWindow, dialogWindow.windowFlags());
+ProgramWindows::ProgramWindows(Desktop& desktop, Registry& registry)
+    : dialogWindow_(std::make_unique<BaseAmountDialogWindow>(desktop, registry)),
+      mainWindow_(std::make_unique<MainWindow>(desktop, registry, dialogWindow_->dialog())) {
+  // The tab that owns the base button opens the dialog and applies its
+  // result; the dialog is the main window's, made hidden at start and reused.
+  dialogWindow_->setParent(mainWindow_.get(), dialogWindow_->windowFlags());
   // Only closing the main window ends the loop.
-  dialogWindow.setAttribute(Qt::WA_QuitOnClose, false);
-  mainWindow.show();
-  // The main window of a program just started takes the focus; that first
-  // activation shows the base amounts.
-  mainWindow.activateWindow();
+  dialogWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+ProgramWindows::~ProgramWindows() {
+  dialogWindow_->setParent(nullptr);  // destroyed here, not by its parent
+}
+
+void ProgramWindows::show() {
+  mainWindow_->show();
+  mainWindow_->activateWindow();
+}
+
+void runMainWindow(Desktop& desktop, Registry& registry) {
+  ProgramWindows windows(desktop, registry);
+  windows.show();
   QApplication::exec();
-  dialogWindow.setParent(nullptr);
 }
 
 int runStartUp(Desktop& desktop, const std::function<void()>& steps) noexcept {

@@ -4,11 +4,33 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace kelmora {
 
+class BaseAmountDialogWindow;
 class Desktop;
+class MainWindow;
 class Registry;
+
+// The two windows of a run: the main window and the base amount dialog,
+// which belongs to it, hidden until its base button opens it.
+class ProgramWindows {
+ public:
+  ProgramWindows(Desktop& desktop, Registry& registry);
+  ~ProgramWindows();
+
+  MainWindow& mainWindow() { return *mainWindow_; }
+  BaseAmountDialogWindow& dialogWindow() { return *dialogWindow_; }
+
+  // Shows the main window, which as the window of a program just started
+  // takes the focus: that first activation shows the base amounts.
+  void show();
+
+ private:
+  std::unique_ptr<BaseAmountDialogWindow> dialogWindow_;
+  std::unique_ptr<MainWindow> mainWindow_;
+};
 
 // The application's title and its font substitutions; runs before any widget
 // is made.

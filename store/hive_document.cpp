@@ -440,8 +440,14 @@ void HiveDocument::appendSection(std::string_view keyPath) {
   if (entries_.empty() || !Trim(entries_.back().lines.back()).empty()) {
     entries_.push_back(Entry{Entry::Kind::Text, {""}, {}, {}});
   }
-  entries_.push_back(
-      Entry{Entry::Kind::Key, {"[" + std::string(keyPath) + "]"}, std::string(keyPath), {}});
+  // Built by appending: GCC 12 at -O3 takes "[" + text + "]" for an
+  // overlapping copy and warns (-Wrestrict) where there is none.
+  std::string heading;
+  heading.reserve(keyPath.size() + 2);
+  heading += '[';
+  heading.append(keyPath);
+  heading += ']';
+  entries_.push_back(Entry{Entry::Kind::Key, {std::move(heading)}, std::string(keyPath), {}});
 }
 
 void HiveDocument::addKey(std::string_view keyPath) {

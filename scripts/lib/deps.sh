@@ -4,7 +4,7 @@ kelmora_packages=(
   g++ cmake ninja-build pkg-config file dpkg-dev util-linux
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip imagemagick
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   desktop-file-utils appstream

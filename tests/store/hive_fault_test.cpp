@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -46,6 +47,53 @@ std::int32_t Dword(const HiveDocument& document, const std::string& name) {
 void sleepMicroseconds(long microseconds) {
   const timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
   ::nanosleep(&pause, nullptr);
+}
+
+// A kill cannot tell whether the data reached the disk (the page cache
+// survives it), so the calls themselves are checked: for each value written,
+// the next hive is written to <hive>.new and flushed, then renamed over the
+// hive, then the directory is flushed, in that order.
+TEST(HiveFaults, EachWriteIsFlushedThenRenamedThenItsDirectoryFlushed) {
+  TemporaryHive hive;
+  hive.writeAmounts(50, 100);
+  const fs::path directory = fs::canonical(hive.machineDirectory());
+  const fs::path log = hive.root() / "sync.log";
+  const std::string next = (directory / "HKLM.reg.new").string();
+  const std::string machineHive = (directory / "HKLM.reg").string();
+
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  const std::string savedSanitizerOptions = sanitizerOptions ? sanitizerOptions : "";
+  ::setenv("LD_PRELOAD", KELMORA_SYNC_LOG_SHIM, 1);
+  ::setenv("KELMORA_SYNC_LOG", log.c_str(), 1);
+  ::setenv("KELMORA_SYNC_LOG_DIR", directory.c_str(), 1);
+  // The shim comes before the sanitizers' runtime when they are built in.
+  ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
+  const test::ToolRun run = runProgram(Tool(hive, {"write", "120", "300"}));
+  for (const char* name : {"LD_PRELOAD", "KELMORA_SYNC_LOG", "KELMORA_SYNC_LOG_DIR"}) {
+    ::unsetenv(name);
+  }
+  if (sanitizerOptions) {
+    ::setenv("ASAN_OPTIONS", savedSanitizerOptions.c_str(), 1);
+  } else {
+    ::unsetenv("ASAN_OPTIONS");
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // Consecutive writes of one file count as one step.
+  std::vector<std::string> steps;
+  for (const std::string& line : test::lines(TemporaryHive::read(log))) {
+    if (steps.empty() || steps.back() != line) steps.push_back(line);
+  }
+  const std::vector<std::string> oneValue = {
+      "write " + next,
+      "fsync " + next,
+      "rename " + next + " " + machineHive,
+      "fsync " + directory.string(),
+  };
+  std::vector<std::string> twoValues = oneValue;  // lihun, then renge
+  twoValues.insert(twoValues.end(), oneValue.begin(), oneValue.end());
+  EXPECT_EQ(steps, twoValues);
+  EXPECT_EQ(ReadBaseAmounts(hive.registry()), (BaseAmounts{120, 300}));
 }
 
 TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
@@ -135,7 +183,10 @@ TEST(HiveFaults, AFullDiskFailsWithTheMessageAndKeepsTheOldHive) {
   const std::string stored = baseAmountHive("\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n");
   const std::vector<Case> cases = {
       {"write", stored, {"write", "80", "400"}, "error: Failed to set data for 'lihun'"},
-      {"first run", "", {"ensure"}, "error: Failed to create key " + std::string(kBaseAmountKeyPath)},
+      {"first run",
+       "",
+       {"ensure"},
+       "error: Failed to create key " + std::string(kBaseAmountKeyPath)},
       {"read of a missing key", "", {"read"}, "error: Failed to get data for 'lihun'"},
   };
   for (const Case& c : cases) {

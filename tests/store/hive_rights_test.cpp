@@ -126,7 +126,8 @@ TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChange
     Protect(hive_.machineHive().parent_path(), 0755);
     Protect(hive_.userDirectory().parent_path(), 0755);
 
-    EXPECT_EQ(asUser({"ensure"}).output, "error: Failed to create key " + std::string(kBaseAmountKeyPath))
+    EXPECT_EQ(asUser({"ensure"}).output,
+              "error: Failed to create key " + std::string(kBaseAmountKeyPath))
         << c.name;
     EXPECT_EQ(asUser({"read"}).output, "error: Failed to get data for 'lihun'") << c.name;
     EXPECT_EQ(asUser({"write", "80", "400"}).output, "error: Failed to set data for 'lihun'")

@@ -37,6 +37,19 @@ inline pid_t startProgram(const std::vector<std::string>& command, int* outputFd
   return pid;
 }
 
+// The lines of a text, without their line ends.
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    result.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return result;
+}
+
 inline ToolRun runProgram(const std::vector<std::string>& command) {
   ToolRun run;
   int fd = -1;
