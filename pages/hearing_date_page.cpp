@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/official_holidays.h"
 #include "core/text_conversions.h"
 #include "pages/handler_guard.h"
 
@@ -35,8 +36,9 @@ bool contains(const std::array<std::string_view, 7>& texts, std::string_view tex
 
 std::string_view controlName(HearingDateControl control) {
   static constexpr std::string_view kNames[] = {
-      "noticeDatePicker", "noticePeriodEdit", "evidencePeriodEdit", "dayAfterEvidenceEdit",
-      "hearingDateEdit",  "weekdayLabel",     "reminderLabel",      "hearingCalendar",
+      "noticeDatePicker",     "noticePeriodEdit", "evidencePeriodEdit",
+      "dayAfterEvidenceEdit", "hearingDateEdit",  "weekdayLabel",
+      "reminderLabel",        "hearingCalendar",  "holidayNoteLabel",
   };
   return kNames[static_cast<std::size_t>(control)];
 }
@@ -50,6 +52,20 @@ std::string hearingDateText(const CivilDate& date) {
   char text[64];
   std::snprintf(text, sizeof text, "%04d年%d月%d日", date.year, date.month, date.day);
   return text;
+}
+
+std::string officialDayNote(const CivilDate& date) {
+  if (!officialCalendarCovers(date.year)) return "该年节假日安排未收录";
+  const OfficialDay day = officialDay(date);
+  switch (day.kind) {
+    case OfficialDayKind::Holiday:
+      return std::string(day.holiday) + "假期";
+    case OfficialDayKind::WorkingDay:
+      return "调休上班日";
+    case OfficialDayKind::Ordinary:
+      break;
+  }
+  return {};
 }
 
 HearingDatePage::HearingDatePage(HearingDateView& view, Desktop& desktop)
@@ -111,6 +127,7 @@ bool HearingDatePage::computeHearingDate() {
     reminder = kMayDayReminder;
   }
   view_.setText(ReminderLabel, reminder);
+  view_.setText(HolidayNoteLabel, officialDayNote(date));
   return true;
 }
 

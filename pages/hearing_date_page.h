@@ -23,7 +23,8 @@ enum class HearingDateControl {
   HearingDateEdit,       // read-only
   WeekdayLabel,
   ReminderLabel,
-  HearingCalendar,  // disabled: it only shows the hearing date
+  HearingCalendar,   // disabled: it only shows the hearing date
+  HolidayNoteLabel,  // what the official calendar says of the hearing date
 };
 std::string_view controlName(HearingDateControl control);
 
@@ -73,6 +74,12 @@ bool calendarCanShow(std::int64_t dayNumber);
 
 // "2007年5月18日": the year in four digits, month and day without leading zeros.
 std::string hearingDateText(const CivilDate& date);
+
+// The note of the official calendar on a hearing date: the holiday's name and
+// 假期 on an official holiday ("春节假期"), "调休上班日" on an adjusted working
+// day, "该年节假日安排未收录" in a year the built-in calendar does not cover,
+// and nothing on any other day.
+std::string officialDayNote(const CivilDate& date);
 
 inline constexpr char kHearingDateFailureMessage[] = "填写有误，系统恢复默认值";
 

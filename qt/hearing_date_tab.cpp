@@ -47,7 +47,7 @@ QString pickerDisplayFormat() {
 HearingDateTab::HearingDateTab(Desktop& desktop, QWidget* parent)
     : QFrame(parent), ui_(std::make_unique<Ui::HearingDateTab>()), page_(*this, desktop) {
   ui_->setupUi(this);
-  bindControls(*this, HearingDateControl::HearingCalendar);
+  bindControls(*this, HearingDateControl::HolidayNoteLabel);
   applyLook();
 
   // The stored values go in before any change handler is attached, so
@@ -90,6 +90,11 @@ void HearingDateTab::applyLook() {
   setPaletteColour(*this, QPalette::Text, kBlack);
   setPaletteColour(*ui_->weekdayLabel, QPalette::WindowText, kMaroon);
   setPaletteColour(*ui_->reminderLabel, QPalette::WindowText, kRed);
+  setPaletteColour(*ui_->holidayNoteLabel, QPalette::WindowText, kMaroon);
+  // The note stands in the narrow strip beside the calendar: five characters
+  // a line at 12 pixels.
+  setPixelSize(*ui_->holidayNoteLabel, 12);
+  ui_->holidayNoteLabel->setTextFormat(Qt::PlainText);
   setPaletteColour(*ui_->hearingDateEdit, QPalette::Base,
                    ui_->hearingDateEdit->palette().color(QPalette::Button));
   for (QLabel* label : {ui_->noticeDateLabel, ui_->noticePeriodLabel, ui_->evidencePeriodLabel,

@@ -53,7 +53,9 @@ class WidgetView : public virtual View<Control> {
       if (edit->text() != value) edit->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       label->setText(value);
-      label->adjustSize();  // labels grow with their text
+      // A label of one line grows with its text; a wrapping one keeps its
+      // place and size.
+      if (!label->wordWrap()) label->adjustSize();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(value);
     }

@@ -3,8 +3,8 @@
 # sources in resources/art with ImageMagick (convert), and writes them into
 # resources/. The results are committed, so a build does not need this script;
 # run it again after changing a drawing.
-#   resources/photo.jpg      230 x 345, the about page's picture (Image1)
-#   resources/logo.jpg       220 x 70, the about page's logo (Image2)
+#   resources/photo.jpg      230 x 345, the about page's picture
+#   resources/logo.jpg       220 x 70, the about page's logo
 #   resources/icons/kelmora-<n>.png  the icon in n x n pixels
 #   resources/kelmora.ico    the icon for Windows builds (16 to 256 pixels)
 set -euo pipefail

@@ -114,6 +114,46 @@ TEST_F(HearingDatePageTest, OtherLocalesShowTheirWeekdayButOnlyTheHolidayReminde
   }
 }
 
+// Beside the reminder, whose rules stay as they are, the official calendar's
+// note on the hearing date (the periods at 0, so the hearing date is the
+// notice date).
+TEST_F(HearingDatePageTest, TheOfficialCalendarsNoteOnTheHearingDate) {
+  struct Case {
+    const char* what;
+    CivilDate date;
+    Lines shown;  // weekday, reminder, note
+  };
+  const Case cases[] = {
+      {"a holiday inside a week", {2024, 2, 14}, {"星期三", "", "春节假期"}},
+      {"an adjusted working Sunday", {2024, 2, 4}, {"星期日", kWeekend, "调休上班日"}},
+      {"an adjusted working Saturday", {2025, 2, 8}, {"星期六", kWeekend, "调休上班日"}},
+      {"National Day on a Saturday", {2024, 10, 5}, {"星期六", kNationalDay, "国庆节假期"}},
+      {"a working Saturday in the May Day week", {2023, 5, 6}, {"星期六", kMayDay, "调休上班日"}},
+      {"an ordinary weekday", {2024, 3, 12}, {"星期二", "", ""}},
+      {"an ordinary weekend", {2024, 3, 16}, {"星期六", kWeekend, ""}},
+      {"a year the calendar does not hold", {2027, 3, 10}, {"星期三", "", "该年节假日安排未收录"}},
+      {"a year before it", {2003, 1, 1}, {"星期三", "", "该年节假日安排未收录"}},
+  };
+  setPeriods({"0", "0", "0"});
+  for (const Case& c : cases) {
+    view.pickNoticeDate(c.date);
+    EXPECT_EQ(view.text(HearingDateEdit), hearingDateText(c.date)) << c.what;
+    EXPECT_EQ(
+        (Lines{view.text(WeekdayLabel), view.text(ReminderLabel), view.text(HolidayNoteLabel)}),
+        c.shown)
+        << c.what;
+  }
+  // A failure leaves the note as it was, like every other output, until the
+  // reset computes again.
+  view.pickNoticeDate({2024, 2, 14});
+  std::string noteDuringMessage;
+  desktop.whileMessageShown = [&] { noteDuringMessage = view.text(HolidayNoteLabel); };
+  view.type(NoticePeriodEdit, "x");
+  EXPECT_EQ(noteDuringMessage, "春节假期");
+  EXPECT_EQ(view.text(HearingDateEdit), "2024年5月17日");  // 2024-02-14 + 93 days
+  EXPECT_EQ(view.text(HolidayNoteLabel), "");
+}
+
 // Period texts the conversion accepts, from 14 February 2007, 13:29:27.
 TEST_F(HearingDatePageTest, CountsInEveryAcceptedForm) {
   struct Case {
@@ -338,6 +378,7 @@ TEST_F(HearingDatePageTest, EachResetThatChangesAFieldRunsTheComputationNested) 
                                    "    hearingDateEdit = 2007年5月18日",
                                    "    weekdayLabel = 星期五",
                                    "    reminderLabel = ",
+                                   "    holidayNoteLabel = ",
 
                                }));
 }

@@ -1,0 +1,24 @@
+// The month calendar of the hearing date tab, marked as Chinese desk
+// calendars mark the official calendar: an official holiday in red with a
+// small 休, an adjusted working day in black with a small 班, and the
+// holiday's name as the day's tooltip.
+#pragma once
+
+#include <QCalendarWidget>
+
+namespace kelmora {
+
+class OfficialCalendarWidget final : public QCalendarWidget {
+  Q_OBJECT
+ public:
+  explicit OfficialCalendarWidget(QWidget* parent = nullptr);
+
+ protected:
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+
+ private:
+  // The colours and tooltips of the days the shown month's page holds.
+  void markShownPage();
+};
+
+}  // namespace kelmora
