@@ -8,6 +8,7 @@ kelmora_packages=(
   xvfb xauth xdotool xclip imagemagick
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   desktop-file-utils appstream
+  python3
 )
 
 kelmora_install_deps() {
