@@ -14,7 +14,8 @@ foreach(size IN LISTS kelmora_icon_sizes)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME kelmora.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelmora)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${kelmora_resources}/official_holidays.LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelmora)
 
 # The machine-wide hive's directory: written by administrators only (0755);
 # a user who may not write it keeps a copy of the key in ~/.config/kelmora.
