@@ -1,123 +1,123 @@
-// The tab "申请费" driven as the user drives it: typing, pasting, the list.
-#include "qt/application_fee_view.h"
+// The tab "申请费" on Qt, driven as the user drives it: the wiring of the
+// amount field and the list to the page, and what Qt's widgets add (a field
+// without a length limit, a list that evaluates only when it closes). The fee
+// rules themselves are the page's, tested in
+// tests/pages/application_fee_page_test.cpp.
+#include "qt/application_fee_tab.h"
 
-#include "tests/qt/fee_page_harness.h"
+#include <string>
+#include <vector>
+
+#include "tests/qt/recording_desktop.h"
+#include "tests/qt/tab_window.h"
 
 namespace kelmora::test {
 namespace {
 
-const QString kTooLarge = QStringLiteral("真有十亿的吗?数额过大。");
+using Lines = std::vector<std::string>;
 
-class ApplicationFeePageTest : public ::testing::Test {
+const std::string kTooLarge = "真有十亿的吗?数额过大。";
+
+class ApplicationFeeTabTest : public ::testing::Test {
  protected:
-  PageWindow<ApplicationFeePage> tab;
-
-  QStringList Results() {
-    return {tab.text("Label25"), tab.text("SpeedButton4"), tab.text("SpeedButton7"),
-            tab.text("SpeedButton8")};
+  // The amount in words and the three fees.
+  Lines results() {
+    return {tab.text("amountInWordsLabel"), tab.text("executionFeeButton"),
+            tab.text("preservationFeeButton"), tab.text("paymentOrderFeeButton")};
   }
+  QLineEdit& amountEdit() { return tab.child<QLineEdit>("amountEdit"); }
+  QComboBox& renderingList() { return tab.child<QComboBox>("renderingList"); }
+
+  RecordingDesktop desktop;
+  TabWindow<ApplicationFeeTab> tab{desktop};
 };
 
-TEST_F(ApplicationFeePageTest, NothingIsEvaluatedUntilTheFirstChange) {
-  EXPECT_EQ(Results(), QStringList({"", "", "", ""}));
-  EXPECT_EQ(tab.evaluations, 0);
+TEST_F(ApplicationFeeTabTest, NothingIsEvaluatedUntilTheFirstChange) {
+  tab.tab().hide();
+  tab.tab().show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(results(), (Lines{"", "", "", ""}));
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(ApplicationFeePageTest, EveryTypedCharacterEvaluates) {
-  const QStringList words = {"一元", "一十二元", "一百二十三元"};
-  for (int i = 0; i < words.size(); ++i) {
-    tab.Type("Edit7", QString::number(i + 1));
-    EXPECT_EQ(tab.text("Label25"), words[i]);
-    EXPECT_EQ(tab.evaluations, i + 1);
+TEST_F(ApplicationFeeTabTest, EveryTypedCharacterEvaluates) {
+  const Lines words = {"五元", "五十元", "五百元", "五千元"};
+  const QString keys = QStringLiteral("5000");
+  for (int i = 0; i < keys.size(); ++i) {
+    typeAtEnd(amountEdit(), keys.mid(i, 1));
+    EXPECT_EQ(tab.text("amountInWordsLabel"), words[static_cast<std::size_t>(i)])
+        << "after " << i + 1 << " characters";
   }
+  EXPECT_EQ(results(), (Lines{"五千元", "50.00", "70.00", "16.67"}));
 }
 
-TEST_F(ApplicationFeePageTest, FeesOfTypedAmounts) {
+TEST_F(ApplicationFeeTabTest, TheFieldHasNoLengthLimit) {
+  pasteOver(amountEdit(), QStringLiteral("5000"));
+  const Lines before = results();
+  const QString pasted(200, QChar(u'9'));
+  pasteOver(amountEdit(), pasted);
+  EXPECT_EQ(amountEdit().text(), pasted);
+  EXPECT_EQ(desktop.messages, Lines{kTooLarge});
+  EXPECT_EQ(results(), before);
+}
+
+// A bad amount is set to "0" through the field itself: its change signal
+// evaluates once more, nested, and that evaluation finds "0" and changes
+// nothing further. A watcher connected after the tab sees the nested reset
+// before the paste that caused it; a reset made later would come after it.
+TEST_F(ApplicationFeeTabTest, ABadAmountBecomesZeroThroughOneNestedChange) {
   struct Case {
-    QString amount, execution, preservation, paymentOrder;
+    QString pasted;
+    Lines changes;  // the texts the field reported, as the watcher sees them
   };
   const Case cases[] = {
-      {"5000", "50.00", "70.00", "16.67"},          {"10000", "50.00", "120.00", "16.67"},
-      {"100000", "1400.00", "1020.00", "766.67"},   {"895999", "11359.99", "4999.99", "4253.33"},
-      {"896000", "11360.00", "5000.00", "4253.33"}, {"896001", "11360.01", "5000.00", "4253.34"},
+      {QStringLiteral("1,000"), {"0", "1,000"}},
+      {QStringLiteral("0."), {"0", "0."}},
+      {QStringLiteral("0"), {"0"}},
   };
+  pasteOver(amountEdit(), QStringLiteral("100000"));
+  const Lines before = results();
   for (const Case& c : cases) {
-    tab.PasteOver("Edit7", c.amount);
-    EXPECT_EQ(Results().mid(1), QStringList({c.execution, c.preservation, c.paymentOrder}))
-        << c.amount.toStdString();
+    SCOPED_TRACE(c.pasted.toStdString());
+    clearField(amountEdit());
+    renderingList().setFocus();
+    ASSERT_EQ(tab.focus(), &renderingList());
+    TextChanges changes(amountEdit());
+
+    pasteOver(amountEdit(), c.pasted);
+
+    EXPECT_EQ(changes.texts(), c.changes);
+    EXPECT_EQ(amountEdit().text().toStdString(), "0");
+    EXPECT_EQ(tab.focus(), &amountEdit());
+    EXPECT_EQ(results(), before);
   }
-  EXPECT_EQ(tab.text("Label25"), QStringLiteral("八十九万六千零一元"));
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(ApplicationFeePageTest, ChineseRenderingOfFeesWhileTheAmountStaysInWords) {
-  tab.PasteOver("Edit7", "5000");
-  tab.Choose("ComboBox3", 1);
-  EXPECT_EQ(Results(), QStringList({"五千元", "五十元", "七十元", "一十六元六角七分"}));
-  tab.Choose("ComboBox3", 0);
-  EXPECT_EQ(Results(), QStringList({"五千元", "50.00", "70.00", "16.67"}));
-}
+// Arrow keys on the closed list change its selection and evaluate nothing;
+// the closing of the open list evaluates with the item it shows.
+TEST_F(ApplicationFeeTabTest, OnlyTheClosingOfTheListEvaluates) {
+  QComboBox& list = renderingList();
+  pasteOver(amountEdit(), QStringLiteral("5000"));
+  list.setFocus();
 
-TEST_F(ApplicationFeePageTest, ATenthByteShowsTheMessageEachTimeWithoutALengthLimit) {
-  tab.Type("Edit7", "123456789");
-  const QStringList before = Results();
-  tab.Type("Edit7", "0");
-  tab.Type("Edit7", "1");
-  EXPECT_EQ(tab.boxes().messages, QStringList({kTooLarge, kTooLarge}));
-  EXPECT_EQ(Results(), before);
-
-  const QString pasted(200, QChar(u'9'));
-  tab.PasteOver("Edit7", pasted);
-  EXPECT_EQ(tab.text("Edit7"), pasted);
-  EXPECT_EQ(tab.boxes().messages.size(), 3);
-  EXPECT_EQ(Results(), before);
-}
-
-TEST_F(ApplicationFeePageTest, BadAmountBecomesZeroWithOneNestedEvaluationAndKeepsTheResults) {
-  struct Case {
-    QString text;
-    int evaluations;  // the pasted change, and the reset to "0" when it changes the text
-  };
-  const Case cases[] = {{"abc", 2}, {"-", 2}, {"1,000", 2}, {" ", 2},
-                        {"-5", 2},  {"0", 1}, {"0.", 2},    {"12元", 2}};
-  tab.PasteOver("Edit7", "100000");
-  const QStringList before = Results();
-  for (const Case& c : cases) {
-    tab.Clear("Edit7");
-    tab.child("ComboBox3").setFocus();
-    tab.evaluations = 0;
-
-    tab.PasteOver("Edit7", c.text);
-
-    SCOPED_TRACE(c.text.toStdString());
-    EXPECT_EQ(tab.text("Edit7"), QStringLiteral("0"));
-    EXPECT_EQ(tab.focus(), &tab.child("Edit7"));
-    EXPECT_EQ(tab.evaluations, c.evaluations);
-    EXPECT_EQ(Results(), before);
-  }
-  EXPECT_TRUE(tab.boxes().messages.isEmpty());
-}
-
-TEST_F(ApplicationFeePageTest, OnlyTheClosingOfTheListEvaluates) {
-  tab.PasteOver("Edit7", "5000");
-  auto& list = tab.child<QComboBox>("ComboBox3");
-  tab.evaluations = 0;
   QTest::keyClick(&list, Qt::Key_Down);
-  EXPECT_EQ(tab.evaluations, 0);
-  EXPECT_EQ(tab.text("SpeedButton4"), QStringLiteral("50.00"));
+  EXPECT_EQ(list.currentIndex(), 1);
+  EXPECT_EQ(results(), (Lines{"五千元", "50.00", "70.00", "16.67"}));
 
-  list.showPopup();
-  list.hidePopup();
+  openAndEscape(list);
+  EXPECT_EQ(results(), (Lines{"五千元", "五十元", "七十元", "一十六元六角七分"}));
+
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(list.currentIndex(), 0);
+  // Hiding the tab (another tab chosen) and showing it again closes no list.
+  tab.tab().hide();
+  tab.tab().show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(tab.evaluations, 1);
-  EXPECT_EQ(tab.text("SpeedButton4"), QStringLiteral("五十元"));
-}
+  EXPECT_EQ(tab.text("executionFeeButton"), "五十元");
 
-TEST_F(ApplicationFeePageTest, ClosingTheListWithAnEmptyFieldOnlyMovesTheFocus) {
-  tab.child("ComboBox3").setFocus();
-  tab.Choose("ComboBox3", 1);
-  EXPECT_EQ(tab.evaluations, 1);
-  EXPECT_EQ(tab.focus(), &tab.child("Edit7"));
-  EXPECT_EQ(Results(), QStringList({"", "", "", ""}));
+  pickFromOpenList(list, 0);
+  EXPECT_EQ(results(), (Lines{"五千元", "50.00", "70.00", "16.67"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-namespace kelmora {
+namespace kelmora::test {
 namespace {
 
 TEST(FontSubstitutionsTest, EachLayoutFamilyResolvesToItsInstalledReplacement) {
@@ -42,4 +42,4 @@ TEST(FontSubstitutionsTest, InstallingAgainKeepsOneListPerFamily) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::test

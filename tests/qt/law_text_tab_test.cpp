@@ -9,20 +9,22 @@
 #include <QTextLayout>
 
 #include "qt/app_resources.h"
-#include "qt/law_text_page.h"
+#include "qt/law_text_tab.h"
+#include "tests/qt/qt_printers.h"
 
-namespace kelmora {
+namespace kelmora::test {
 namespace {
 
-QPlainTextEdit* RichEdit1(LawTextPage& page) {
-  return page.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+QPlainTextEdit* lawTextView(LawTextTab& tab) {
+  return tab.findChild<QPlainTextEdit*>(QStringLiteral("lawTextView"));
 }
 
-TEST(LawTextPageTest, ShowsTheMeasuresLineForLineInTheDesignedLook) {
-  LawTextPage page(nullptr);
-  QPlainTextEdit* edit = RichEdit1(page);
+TEST(LawTextTabTest, ShowsTheMeasuresLineForLineInTheDesignedLook) {
+  LawTextTab tab(nullptr);
+  EXPECT_EQ(tab.objectName(), QStringLiteral("lawTextTab"));
+  QPlainTextEdit* edit = lawTextView(tab);
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(&page.RichEdit1(), edit);
+  EXPECT_EQ(&tab.lawTextView(), edit);
   EXPECT_EQ(edit->document()->blockCount(), 344);
   EXPECT_EQ(edit->toPlainText(), measuresText());
   EXPECT_EQ(edit->document()->firstBlock().text().toStdString(), "  【发布单位】国务院");
@@ -35,19 +37,19 @@ TEST(LawTextPageTest, ShowsTheMeasuresLineForLineInTheDesignedLook) {
   EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
-TEST(LawTextPageTest, FillsTheTabAndWrapsAtItsWidth) {
-  QWidget tab;
-  tab.resize(456, 287);
-  auto* page = new LawTextPage(&tab);
-  page->setGeometry(tab.rect());
-  page->show();
-  tab.show();
-  QPlainTextEdit* edit = RichEdit1(*page);
+TEST(LawTextTabTest, FillsTheTabAndWrapsAtItsWidth) {
+  QWidget sheet;
+  sheet.resize(456, 287);
+  auto* tab = new LawTextTab(&sheet);
+  tab->setGeometry(sheet.rect());
+  tab->show();
+  sheet.show();
+  QPlainTextEdit* edit = lawTextView(*tab);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->size(), QSize(456, 287));
 
   // Narrower than a line of the text: the long lines wrap instead of scrolling.
-  page->resize(200, 287);
+  tab->resize(200, 287);
   QApplication::processEvents();
   const QTextBlock promulgation = edit->document()->findBlockByNumber(10);
   ASSERT_TRUE(promulgation.text().startsWith(QStringLiteral("\u3000\u3000《诉讼费用交纳办法》")));
@@ -57,11 +59,11 @@ TEST(LawTextPageTest, FillsTheTabAndWrapsAtItsWidth) {
   EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
 }
 
-TEST(LawTextPageTest, TypingDeletingAndPastingChangeNothing) {
-  LawTextPage page(nullptr);
-  page.resize(456, 287);
-  page.show();
-  QPlainTextEdit* edit = RichEdit1(page);
+TEST(LawTextTabTest, TypingDeletingAndPastingChangeNothing) {
+  LawTextTab tab(nullptr);
+  tab.resize(456, 287);
+  tab.show();
+  QPlainTextEdit* edit = lawTextView(tab);
   ASSERT_NE(edit, nullptr);
   const QString before = edit->toPlainText();
   edit->setFocus();
@@ -79,4 +81,4 @@ TEST(LawTextPageTest, TypingDeletingAndPastingChangeNothing) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::test

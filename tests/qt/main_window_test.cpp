@@ -1,60 +1,62 @@
-// The main window as the user meets it: its frame, header, tabs and status bar,
-// the focus at start, and the first activation that shows the base amounts.
+// The main window as the user meets it: its frame, header, tabs and status
+// bar, the tabs built when first selected, the focus at start, and the first
+// activation that shows the base amounts (whose captions are the page's rule,
+// tested in tests/pages/case_fee_page_test.cpp).
 #include "qt/main_window.h"
 
-#include <memory>
-#include <ostream>
-
-#include <gtest/gtest.h>
-#include <QApplication>
-#include <QComboBox>
 #include <QFontInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "qt/base_amount_dialog_view.h"
-#include "tests/support/recording_message_boxes.h"
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "qt/base_amount_dialog_window.h"
+#include "qt/case_fee_tab.h"
+#include "tests/qt/recording_desktop.h"
+#include "tests/qt/tab_window.h"
 #include "tests/support/temporary_hive.h"
 
 namespace kelmora::test {
 namespace {
 
-const QString kDesignedBaseCaption = QStringLiteral("离婚案件、人格权案");
+using Lines = std::vector<std::string>;
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void Make() { window = std::make_unique<MainWindow>(hive.registry(), boxes); }
-  void ShowAndActivate() {
-    if (!window) Make();
+  void make() {
+    dialogWindow = std::make_unique<BaseAmountDialogWindow>(desktop, hive.registry());
+    window = std::make_unique<MainWindow>(desktop, hive.registry(), dialogWindow->dialog());
+  }
+  void showAndActivate() {
+    if (!window) make();
     window->show();
-    Activate(*window);
+    activate(*window);
   }
-  static void Activate(QWidget& widget) {
-    QApplication::setActiveWindow(&widget);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
-  }
+  // The window itself or the child of that role name.
   template <typename Widget = QWidget>
-  Widget& Child(const char* name) {
-    auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
-    if (!found) throw std::runtime_error(std::string("no child ") + name);
-    return *found;
+  Widget& widget(const char* name) {
+    if (window->objectName() == QLatin1String(name)) return *qobject_cast<Widget*>(window.get());
+    return roleChild<Widget>(*window, name);
   }
+  QTabWidget& pageTabs() { return widget<QTabWidget>("pageTabs"); }
+  std::string baseCaption() { return textOf(roleChild(window->caseFeeTab(), "baseAmountsButton")); }
 
   TemporaryHive hive;
-  RecordingMessageBoxes boxes;
+  RecordingDesktop desktop;
+  std::unique_ptr<BaseAmountDialogWindow> dialogWindow;
   std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, FrameIsAsDesigned) {
-  Make();
-  EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("通用正式版(第四版)"));
+  make();
+  EXPECT_EQ(window->objectName(), QStringLiteral("mainWindow"));
+  EXPECT_EQ(window->windowTitle().toStdString(), "通用正式版(第四版)");
   EXPECT_EQ(window->size(), QSize(464, 393));
   EXPECT_EQ(window->pos(), QPoint(293, 192));
   const Qt::WindowFlags flags = window->windowFlags();
@@ -65,112 +67,137 @@ TEST_F(MainWindowTest, FrameIsAsDesigned) {
   EXPECT_NE(window->minimumSize(), window->maximumSize()) << "the frame is resizable";
 }
 
-TEST_F(MainWindowTest, TabsComeInTheirOrderAndTheFirstIsShown) {
-  Make();
-  const QTabWidget& tabs = Child<QTabWidget>("PageControl1");
-  const QStringList names = {"TabSheet1", "TabSheet5", "TabSheet2", "TabSheet8", "TabSheet3"};
-  const QStringList captions = {"案件受理费", "申请费", "公告开庭日", "新办法", "关于作者"};
+// The tabs in their order; each is built when first selected, once, and the
+// start builds only the first.
+TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelected) {
+  struct Sheet {
+    const char* sheet;
+    std::string caption;
+    const char* tab;  // the tab built into it
+  };
+  const Sheet sheets[] = {
+      {"caseFeeSheet", "案件受理费", "caseFeeTab"},
+      {"applicationFeeSheet", "申请费", "applicationFeeTab"},
+      {"hearingDateSheet", "公告开庭日", "hearingDateTab"},
+      {"lawTextSheet", "新办法", "lawTextTab"},
+      {"aboutSheet", "关于作者", "aboutTab"},
+  };
+  showAndActivate();
+  QTabWidget& tabs = pageTabs();
   ASSERT_EQ(tabs.count(), 5);
+  EXPECT_EQ(tabs.currentWidget(), &widget("caseFeeSheet"));
   for (int i = 0; i < tabs.count(); ++i) {
-    EXPECT_EQ(tabs.widget(i)->objectName(), names[i]);
-    EXPECT_EQ(tabs.tabText(i), captions[i]);
+    const Sheet& s = sheets[i];
+    EXPECT_EQ(tabs.widget(i)->objectName().toStdString(), s.sheet);
+    EXPECT_EQ(tabs.tabText(i).toStdString(), s.caption);
+    const auto built = tabs.widget(i)->findChildren<QWidget*>(QString::fromLatin1(s.tab));
+    EXPECT_EQ(built.size(), i == 0 ? 1 : 0) << s.tab << " at start";
   }
-  EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("TabSheet1"));
-}
-
-TEST_F(MainWindowTest, EachTabShowsItsPageWhenSelected) {
-  ShowAndActivate();
-  QTabWidget& tabs = Child<QTabWidget>("PageControl1");
-  const char* const pages[] = {"Panel2", "Panel5", "Panel1", "RichEdit1", "Panel4"};
-  // Back to the first tab at the end, and once more round: nothing is built twice.
+  // Back to the first tab at the end, and once more round.
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < tabs.count(); ++i) {
       tabs.tabBar()->setCurrentIndex(i);
-      const auto found = tabs.widget(i)->findChildren<QWidget*>(QString::fromLatin1(pages[i]));
-      ASSERT_EQ(found.size(), 1) << pages[i];
-      EXPECT_TRUE(found.front()->isVisible()) << pages[i];
-      EXPECT_EQ(found.front()->window(), window.get());
+      const char* name = sheets[i].tab;
+      const auto built = tabs.widget(i)->findChildren<QWidget*>(QString::fromLatin1(name));
+      ASSERT_EQ(built.size(), 1) << name;
+      EXPECT_TRUE(built.front()->isVisible()) << name;
+      EXPECT_EQ(built.front()->window(), window.get()) << name;
     }
   }
   tabs.tabBar()->setCurrentIndex(0);
-  EXPECT_TRUE(boxes.errors.isEmpty());
-  EXPECT_TRUE(boxes.messages.isEmpty());
+  EXPECT_TRUE(desktop.errors.empty());
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(MainWindowTest, HeaderAndStatusBarHoldTheirTexts) {
-  Make();
-  EXPECT_EQ(Child<QLabel>("Label15").text(), QStringLiteral("Kelmora"));
-  EXPECT_EQ(Child<QLabel>("Label16").text(), QStringLiteral("Kelmora"));
-  EXPECT_EQ(Child<QLabel>("Label17").text(), QStringLiteral("2007Ⅳ版（正式版)"));
-  EXPECT_FALSE(Child<QLabel>("Label23").text().isEmpty());
-  EXPECT_EQ(Child<QLineEdit>("Edit1").text(), QStringLiteral("Edit1"));
-  EXPECT_TRUE(Child<QLineEdit>("Edit6").isReadOnly());
-  EXPECT_FALSE(Child<QLineEdit>("Edit6").hasFrame());
+  showAndActivate();
+  struct Text {
+    const char* name;
+    std::string text;
+  };
+  const Text texts[] = {
+      {"titleLabel", "Kelmora"},
+      {"titleEdgeLabel", "Kelmora"},
+      {"editionLabel", "2007Ⅳ版（正式版)"},
+      {"seriesLabel", "Kelmora 法院实用工具"},
+      {"descriptionEdit", "诉讼费用与公告开庭日计算"},
+      {"serviceStatusPanel", "  科技服务审判"},
+      {"measuresStatusPanel", "采用07年4月1日新办法"},
+  };
+  for (const Text& t : texts) EXPECT_EQ(textOf(widget(t.name)), t.text) << t.name;
+  EXPECT_FALSE(textOf(widget("makerStatusPanel")).empty());
+  EXPECT_TRUE(widget<QLineEdit>("descriptionEdit").isReadOnly());
+  EXPECT_FALSE(widget<QLineEdit>("descriptionEdit").hasFrame());
 
-  EXPECT_EQ(Child<QLabel>("StatusBar1Panel1").text(), QStringLiteral("  科技服务审判"));
-  EXPECT_EQ(Child<QLabel>("StatusBar1Panel2").text(), QStringLiteral("采用07年4月1日新办法"));
-  EXPECT_FALSE(Child<QLabel>("StatusBar1Panel3").text().isEmpty());
-
-  ShowAndActivate();
-  EXPECT_FALSE(Child<QLineEdit>("Edit1").isVisible()) << "the clipboard buffer is never seen";
-  EXPECT_EQ(&window->ClipboardEdit(), &Child<QLineEdit>("Edit1"));
-  // The red title lies over its yellow copy, one pixel to the left.
-  const QLabel& red = Child<QLabel>("Label15");
-  const QLabel& yellow = Child<QLabel>("Label16");
-  EXPECT_EQ(yellow.geometry().topLeft() - red.geometry().topLeft(), QPoint(1, 0));
-  const QObjectList& header = Child("Panel3").children();
-  EXPECT_GT(header.indexOf(const_cast<QLabel*>(&red)),
-            header.indexOf(const_cast<QLabel*>(&yellow)));
+  // The red title lies over its yellow edge, one pixel to the left of it.
+  QWidget& red = widget("titleLabel");
+  QWidget& yellow = widget("titleEdgeLabel");
+  EXPECT_EQ(yellow.pos() - red.pos(), QPoint(1, 0));
+  const QObjectList& header = widget("header").children();
+  EXPECT_GT(header.indexOf(&red), header.indexOf(&yellow)) << "the red title is drawn last";
 }
 
 TEST_F(MainWindowTest, FontsAndColoursAreAsDesigned) {
-  Make();
-  struct Expected {
+  make();
+  struct Font {
     const char* name;
     int pixels;
     bool bold;
     const char* family;  // the installed family the layout's family resolves to
   };
-  const Expected table[] = {
-      {"Form1", 11, false, "AR PL UMing CN"},     {"Panel3", 12, false, "AR PL UMing CN"},
-      {"Label15", 21, true, "AR PL UKai CN"},     {"Label16", 21, true, "AR PL UKai CN"},
-      {"Label17", 13, false, "AR PL UMing CN"},   {"Label23", 12, false, "AR PL UMing CN"},
-      {"Edit6", 13, false, "AR PL UMing CN"},     {"PageControl1", 15, true, "AR PL UMing CN"},
-      {"TabSheet1", 16, false, "AR PL UMing CN"}, {"StatusBar1", 11, false, "AR PL UMing CN"},
+  const Font fonts[] = {
+      {"mainWindow", 11, false, "AR PL UMing CN"},
+      {"header", 12, false, "AR PL UMing CN"},
+      {"titleLabel", 21, true, "AR PL UKai CN"},
+      {"titleEdgeLabel", 21, true, "AR PL UKai CN"},
+      {"editionLabel", 13, false, "AR PL UMing CN"},
+      {"seriesLabel", 12, false, "AR PL UMing CN"},
+      {"descriptionEdit", 13, false, "AR PL UMing CN"},
+      {"pageTabs", 15, true, "AR PL UMing CN"},
+      {"caseFeeSheet", 16, false, "AR PL UMing CN"},
+      {"statusBar", 11, false, "AR PL UMing CN"},
   };
-  for (const Expected& expected : table) {
-    const QWidget& widget = expected.name == std::string("Form1") ? *window : Child(expected.name);
-    const QFontInfo info(widget.font());
+  for (const Font& expected : fonts) {
+    const QFontInfo info(widget(expected.name).font());
     EXPECT_EQ(info.pixelSize(), expected.pixels) << expected.name;
     EXPECT_EQ(info.bold(), expected.bold) << expected.name;
-    EXPECT_EQ(info.family(), QString::fromLatin1(expected.family)) << expected.name;
+    EXPECT_EQ(info.family().toStdString(), expected.family) << expected.name;
   }
-  EXPECT_EQ(Child("PageControl1").findChild<QTabBar*>()->font().pixelSize(), 15);
+  EXPECT_EQ(pageTabs().tabBar()->font().pixelSize(), 15);
 
-  EXPECT_EQ(Child("Label15").palette().color(QPalette::WindowText), QColor(Qt::red));
-  EXPECT_EQ(Child("Label16").palette().color(QPalette::WindowText), QColor(Qt::yellow));
-  EXPECT_EQ(Child("Label17").palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
-  EXPECT_EQ(Child("Edit6").palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
-  EXPECT_EQ(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
-  EXPECT_EQ(Child("Edit6").palette().color(QPalette::Base),
-            window->palette().color(QPalette::Button));
+  struct Colour {
+    const char* name;
+    QColor colour;
+  };
+  const Colour colours[] = {
+      {"titleLabel", QColor(255, 0, 0)},
+      {"titleEdgeLabel", QColor(255, 255, 0)},
+      {"editionLabel", QColor(128, 128, 128)},
+      {"seriesLabel", QColor(128, 128, 128)},
+  };
+  for (const Colour& c : colours) EXPECT_EQ(textColourOf(widget(c.name)), c.colour) << c.name;
+  const QPalette& face = window->palette();
+  const QPalette& description = widget("descriptionEdit").palette();
+  EXPECT_EQ(description.color(QPalette::Text), QColor(128, 0, 0));
+  EXPECT_EQ(face.color(QPalette::Window), face.color(QPalette::Button));
+  EXPECT_EQ(description.color(QPalette::Base), face.color(QPalette::Button));
 }
 
 TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
-  ShowAndActivate();
-  QWidget& header = Child("Panel3");
-  QWidget& status = Child("StatusBar1");
-  QWidget& pages = Child("PageControl1");
-  QWidget& lastPanel = Child("StatusBar1Panel3");
+  showAndActivate();
+  QWidget& header = widget("header");
+  QWidget& status = widget("statusBar");
+  QWidget& pages = pageTabs();
+  QWidget& lastPanel = widget("makerStatusPanel");
   EXPECT_EQ(header.height(), 57);
   EXPECT_EQ(status.height(), 19);
   EXPECT_EQ(pages.geometry(), QRect(0, 57, 464, 393 - 57 - 19));
-  EXPECT_EQ(Child("StatusBar1Panel1").width(), 100);
-  EXPECT_EQ(Child("StatusBar1Panel2").width(), 150);
+  EXPECT_EQ(widget("serviceStatusPanel").width(), 100);
+  EXPECT_EQ(widget("measuresStatusPanel").width(), 150);
   const int lastPanelWidth = lastPanel.width();
 
   window->resize(700, 520);
-  QApplication::processEvents();
+  QCoreApplication::processEvents();
   EXPECT_EQ(header.geometry(), QRect(0, 0, 700, 57));
   EXPECT_EQ(status.geometry(), QRect(0, 520 - 19, 700, 19));
   EXPECT_EQ(pages.geometry(), QRect(0, 57, 700, 520 - 57 - 19));
@@ -178,81 +205,80 @@ TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
 }
 
 TEST_F(MainWindowTest, StartsWithTheFirstItemOfEachListAndFocusOnTheTabRow) {
-  ShowAndActivate();
-  for (const char* name : {"ComboBox1", "ComboBox2"}) {
-    EXPECT_EQ(Child<QComboBox>(name).currentIndex(), 0) << name;
+  showAndActivate();
+  for (const char* name : {"feeModeList", "renderingList"}) {
+    EXPECT_EQ(roleChild<QComboBox>(window->caseFeeTab(), name).currentIndex(), 0) << name;
   }
-  EXPECT_EQ(QApplication::focusWidget(), Child<QTabWidget>("PageControl1").tabBar());
+  EXPECT_EQ(QApplication::focusWidget(), pageTabs().tabBar());
   // The tab "申请费" is built when first selected, with its list at the first item.
-  Child<QTabWidget>("PageControl1").setCurrentWidget(&Child("TabSheet5"));
-  EXPECT_EQ(Child<QComboBox>("ComboBox3").currentIndex(), 0);
+  pageTabs().setCurrentWidget(&widget("applicationFeeSheet"));
+  EXPECT_EQ(roleChild<QComboBox>(widget("applicationFeeSheet"), "renderingList").currentIndex(), 0);
 }
 
 // Tabs round from the tab row until it comes back; the widgets passed on the way.
-QList<QWidget*> tabRound(QWidget* tabRow) {
-  tabRow->setFocus(Qt::TabFocusReason);
-  QList<QWidget*> visited;
+std::vector<QWidget*> tabRound(QWidget& tabRow) {
+  tabRow.setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> visited;
   for (int i = 0; i < 40; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
-    if (focus == tabRow) break;
-    visited.append(focus);
+    if (focus == &tabRow) break;
+    visited.push_back(focus);
   }
   return visited;
 }
 
-TEST_F(MainWindowTest, TabbingRunsThroughThePageControlBeforeTheHeader) {
-  ShowAndActivate();
-  QTabWidget& tabs = Child<QTabWidget>("PageControl1");
+TEST_F(MainWindowTest, TabbingRunsThroughThePageTabsBeforeTheHeader) {
+  showAndActivate();
+  QTabWidget& tabs = pageTabs();
   // Each tab's own widgets come before the header, also on the tabs that are
   // built when first selected.
-  for (const char* sheet : {"TabSheet1", "TabSheet5", "TabSheet2", "TabSheet1"}) {
-    tabs.setCurrentWidget(&Child(sheet));
-    const QList<QWidget*> visited = tabRound(tabs.tabBar());
-    ASSERT_GE(visited.size(), 2) << sheet;
-    EXPECT_EQ(visited.back(), &Child("Edit6")) << sheet << ": the header comes last";
-    for (QWidget* widget : visited.mid(0, visited.size() - 1)) {
-      EXPECT_TRUE(Child(sheet).isAncestorOf(widget))
-          << sheet << " " << widget->objectName().toStdString();
+  for (const char* sheet :
+       {"caseFeeSheet", "applicationFeeSheet", "hearingDateSheet", "caseFeeSheet"}) {
+    SCOPED_TRACE(sheet);
+    tabs.setCurrentWidget(&widget(sheet));
+    const std::vector<QWidget*> visited = tabRound(*tabs.tabBar());
+    ASSERT_GE(visited.size(), 2u);
+    EXPECT_EQ(visited.back(), &widget("descriptionEdit")) << "the header comes last";
+    for (std::size_t i = 0; i + 1 < visited.size(); ++i) {
+      EXPECT_TRUE(widget(sheet).isAncestorOf(visited[i])) << visited[i]->objectName().toStdString();
     }
-    if (sheet == std::string("TabSheet1")) {
-      EXPECT_EQ(visited.first()->objectName(), QStringLiteral("edtBd"));
+    if (sheet == std::string("caseFeeSheet")) {
+      EXPECT_EQ(visited.front()->objectName(), QStringLiteral("amountEdit"));
     }
   }
 }
 
 struct ActivationCase {
-  const char* what;
+  const char* name;
   void (*prepare)(TemporaryHive&);
-  const char* caption;
-  QStringList errors;
+  std::string caption;
+  Lines errors;  // as the error box shows them
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ActivationCase& activationCase, std::ostream* out) {
-  *out << activationCase.what;
-}
+void PrintTo(const ActivationCase& c, std::ostream* out) { *out << c.name; }
 
 class FirstActivationTest : public MainWindowTest,
                             public ::testing::WithParamInterface<ActivationCase> {};
 
 TEST_P(FirstActivationTest, ShowsTheBaseAmountsOrOneError) {
   GetParam().prepare(hive);
-  Make();
-  EXPECT_EQ(window->BaseButton().text(), kDesignedBaseCaption) << "nothing runs before activation";
+  make();
+  EXPECT_EQ(baseCaption(), "离婚案件、人格权案") << "nothing runs before the activation";
+  EXPECT_FALSE(window->activation().hasRun());
   // The error box takes the activation away and gives it back, as a real box
-  // would; that must not run the handler again.
-  boxes.onError = [this](const QString&) {
+  // does; that must not run the activation again.
+  desktop.whileErrorShown = [this] {
     QWidget box;
     box.show();
-    Activate(box);
-    Activate(*window);
+    activate(box);
+    activate(*window);
   };
-  ShowAndActivate();
-  EXPECT_TRUE(window->HasBeenActivated());
-  EXPECT_EQ(window->BaseButton().text(), QString::fromUtf8(GetParam().caption));
-  EXPECT_EQ(boxes.errors, GetParam().errors);
-  EXPECT_TRUE(boxes.messages.isEmpty());
+  showAndActivate();
+  EXPECT_TRUE(window->activation().hasRun());
+  EXPECT_EQ(baseCaption(), GetParam().caption);
+  EXPECT_EQ(desktop.errors, GetParam().errors);
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {}},
         ActivationCase{"StringValue",
                        [](TemporaryHive& h) {
-                         h.writeBaseAmountKey("\"lihun\"=dword:00000032\r\n\"renge\"=\"100\"");
+                         h.writeBaseAmountKey("\"lihun\"=dword:00000032\n\"renge\"=\"100\"\n");
                        },
                        "离婚案件、人格权案",
                        {"Invalid data type for 'renge'"}},
@@ -277,51 +303,42 @@ INSTANTIATE_TEST_SUITE_P(
                        [](TemporaryHive& h) { h.block(); },
                        "离婚案件、人格权案",
                        {"Failed to create key \\Software\\Microsoft\\jishu."}}),
-    [](const ::testing::TestParamInfo<ActivationCase>& info) { return info.param.what; });
-
-TEST_F(MainWindowTest, FirstRunStoresTheDefaultsAndTheNextStartReadsThem) {
-  ShowAndActivate();
-  EXPECT_EQ(window->BaseButton().text(), QStringLiteral("离婚50元 人格侵权100元"));
-  window.reset();
-
-  ShowAndActivate();
-  EXPECT_EQ(window->BaseButton().text(), QStringLiteral("离婚50元 人格权100元"));
-  EXPECT_TRUE(boxes.errors.isEmpty());
-}
+    [](const ::testing::TestParamInfo<ActivationCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(MainWindowTest, LaterActivationsDoNotReadTheStoreAgain) {
   hive.writeAmounts(120, 300);
-  ShowAndActivate();
-  ASSERT_EQ(window->BaseButton().text(), QStringLiteral("离婚120元 人格权300元"));
+  showAndActivate();
+  ASSERT_EQ(baseCaption(), "离婚120元 人格权300元");
 
   hive.writeAmounts(300, 500);
   QWidget other;
   other.show();
-  Activate(other);
-  Activate(*window);
-  EXPECT_EQ(window->BaseButton().text(), QStringLiteral("离婚120元 人格权300元"));
-  EXPECT_TRUE(boxes.errors.isEmpty());
+  activate(other);
+  activate(*window);
+  EXPECT_EQ(baseCaption(), "离婚120元 人格权300元");
+  EXPECT_TRUE(desktop.errors.empty());
 }
 
+// Closing the dialog hands the activation back to the main window, which
+// must not put the stored numbers over the texts the dialog set.
 TEST_F(MainWindowTest, ClosingTheBaseAmountDialogKeepsTheCaptionItSet) {
   hive.writeAmounts(120, 300);
-  ShowAndActivate();
-  BaseAmountDialog dialog(hive.registry(), boxes, window->BaseButton(), window.get());
+  showAndActivate();
+  BaseAmountDialogWindow& dialog = *dialogWindow;
   bool confirmed = false;
   QTimer::singleShot(0, &dialog, [&] {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.DivorceEdit().setText(QStringLiteral(" 80"));
-    QTest::mouseClick(&dialog.ConfirmButton(), Qt::LeftButton);
+    roleChild<QLineEdit>(dialog, "divorceEdit").setText(QStringLiteral(" 80"));
+    QTest::mouseClick(&roleChild<QToolButton>(dialog, "confirmButton"), Qt::LeftButton);
     confirmed = !dialog.isVisible();
   });
-  QTest::mouseClick(&window->BaseButton(), Qt::LeftButton);
+  QTest::mouseClick(&roleChild(window->caseFeeTab(), "baseAmountsButton"), Qt::LeftButton);
   ASSERT_TRUE(confirmed);
-  // The window system hands the activation back to the main window.
-  Activate(*window);
-  // The typed text with its blank, not the stored numbers a new activation
-  // would show.
-  EXPECT_EQ(window->BaseButton().text(), QStringLiteral("离婚 80元 人格权300元"));
-  EXPECT_TRUE(boxes.errors.isEmpty());
+  activate(*window);
+  EXPECT_EQ(baseCaption(), "离婚 80元 人格权300元");
+  EXPECT_TRUE(desktop.errors.empty());
 }
 
 }  // namespace

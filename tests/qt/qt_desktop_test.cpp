@@ -1,77 +1,59 @@
-// The two modal boxes as the user sees them, and the full stop rule of the
-// error box.
-#include "qt/message_boxes.h"
+// The desktop services of the Qt front end: the two modal boxes as the user
+// sees them, the clipboard, and the decimal symbol and day names of QLocale's
+// default locale. The full stop the error box adds is the guard's rule,
+// tested in tests/pages/handler_guard_test.cpp.
+#include "qt/qt_desktop.h"
 
-#include <functional>
-
-#include <gtest/gtest.h>
-#include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-namespace kelmora {
+#include <functional>
+#include <string>
+
+#include "tests/qt/tab_window.h"
+
+namespace kelmora::test {
 namespace {
 
-TEST(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterSortingAfterIt) {
-  const struct {
-    QString message;
-    QString shown;
-  } table[] = {
-      {"Failed to get data for 'renge'", "Failed to get data for 'renge'"},
-      {"Failed to create key \\Software\\Microsoft\\jishu",
-       "Failed to create key \\Software\\Microsoft\\jishu."},
-      {"Disk full.", "Disk full."},
-      {"Count 7", "Count 7."},  // digits sort after "."
-      {"Stop!", "Stop!"},       // "!" sorts before it
-      {"Path /", "Path /."},    // "/" right after it
-      {"Comma,", "Comma,"},
-      {QStringLiteral("出错"), QStringLiteral("出错.")},
-      {"", ""},
-  };
-  for (const auto& row : table) {
-    EXPECT_EQ(ErrorBoxText(row.message), row.shown) << row.message.toStdString();
-  }
-}
-
-// Runs `inspect` on the modal box that `show` opens, then presses its OK.
-void WithOpenBox(const std::function<void()>& show,
-                 const std::function<void(QMessageBox&)>& inspect) {
+// Runs `check` on the modal box that `show` opens, then presses its OK.
+void withOpenBox(const std::function<void()>& show,
+                 const std::function<void(QMessageBox&)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     seen = true;
-    inspect(*box);
+    check(*box);
     box->button(QMessageBox::Ok)->click();
   });
   show();
   EXPECT_TRUE(seen);
 }
 
-TEST(ModalMessageBoxesTest, TheErrorBoxHasTheErrorIconTheTitleAndOneButton) {
-  ModalMessageBoxes boxes;
-  WithOpenBox(
-      [&] { boxes.ShowError(QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu")); },
-      [](QMessageBox& box) {
-        EXPECT_EQ(box.icon(), QMessageBox::Critical);
-        EXPECT_EQ(box.windowTitle(), QStringLiteral("Kelmora"));
-        EXPECT_EQ(box.text(), QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu."));
-        EXPECT_EQ(box.buttons().size(), 1);
-      });
+TEST(QtDesktopTest, TheErrorBoxHasTheErrorIconTheTitleAndOneButton) {
+  QtDesktop desktop;
+  withOpenBox([&] { desktop.showError("Failed to create key \\Software\\Microsoft\\jishu."); },
+              [](QMessageBox& box) {
+                EXPECT_EQ(box.icon(), QMessageBox::Critical);
+                EXPECT_EQ(box.windowTitle(), QStringLiteral("Kelmora"));
+                EXPECT_EQ(box.text().toStdString(),
+                          "Failed to create key \\Software\\Microsoft\\jishu.");
+                EXPECT_EQ(box.buttons().size(), 1);
+                EXPECT_NE(box.button(QMessageBox::Ok), nullptr);
+              });
 }
 
-TEST(ModalMessageBoxesTest, TheMessageBoxHasNoIconAndIsCentredOnTheScreen) {
-  ModalMessageBoxes boxes;
-  const QString text = QStringLiteral("真有十亿以上的吗?数额过大。");
-  WithOpenBox([&] { boxes.ShowMessage(text); },
-              [&](QMessageBox& box) {
+TEST(QtDesktopTest, TheMessageBoxHasNoIconAndIsCentredOnTheScreen) {
+  QtDesktop desktop;
+  withOpenBox([&] { desktop.showMessage("真有十亿以上的吗?数额过大。"); },
+              [](QMessageBox& box) {
                 EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
                 EXPECT_EQ(box.windowTitle(), QStringLiteral("Kelmora"));
-                EXPECT_EQ(box.text(), text);
+                EXPECT_EQ(box.text().toStdString(), "真有十亿以上的吗?数额过大。");
                 EXPECT_EQ(box.buttons().size(), 1);
+                EXPECT_NE(box.button(QMessageBox::Ok), nullptr);
                 const QPoint screenCentre =
                     QGuiApplication::primaryScreen()->availableGeometry().center();
                 const QPoint offset = box.frameGeometry().center() - screenCentre;
@@ -79,5 +61,38 @@ TEST(ModalMessageBoxesTest, TheMessageBoxHasNoIconAndIsCentredOnTheScreen) {
               });
 }
 
+TEST(QtDesktopTest, TheCopyReplacesWhatTheClipboardHeld) {
+  QtDesktop desktop;
+  QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+  desktop.copyToClipboard("二千七百六十九元一角四分");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "二千七百六十九元一角四分");
+  desktop.copyToClipboard("3300.00");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "3300.00");
+}
+
+// As the default locale stands at each call, not as it stood when the
+// desktop was made.
+TEST(QtDesktopTest, TheDecimalSymbolAndTheDayNamesAreTheDefaultLocales) {
+  struct Case {
+    QLocale locale;
+    std::string decimalSymbol;
+    std::string friday;  // 18 May 2007
+    std::string sunday;  // 8 May 2011
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::Chinese, QLocale::China), ".", "星期五", "星期日"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), ".", "Friday", "Sunday"},
+      {QLocale(QLocale::German, QLocale::Germany), ",", "Freitag", "Sonntag"},
+  };
+  const QtDesktop desktop;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    const DefaultLocale locale(c.locale);
+    EXPECT_EQ(desktop.decimalSymbol(), c.decimalSymbol);
+    EXPECT_EQ(desktop.weekdayName(CivilDate{2007, 5, 18}), c.friday);
+    EXPECT_EQ(desktop.weekdayName(CivilDate{2011, 5, 8}), c.sunday);
+  }
+}
+
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::test

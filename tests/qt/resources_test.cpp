@@ -7,9 +7,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "qt/app_resources.h"
+#include <iterator>
+#include <ostream>
+#include <string>
 
-namespace kelmora {
+#include "qt/app_resources.h"
+#include "tests/qt/qt_printers.h"
+
+namespace kelmora::test {
 namespace {
 
 const QChar kIdeographicSpace(0x3000);
@@ -146,10 +151,13 @@ TEST(MeasuresTextTest, EndsWithArticle56) {
 }
 
 struct Picture {
+  const char* name;
   const char* path;
   int width;
   int height;
 };
+
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
 
 class PictureTest : public ::testing::TestWithParam<Picture> {};
 
@@ -162,9 +170,12 @@ TEST_P(PictureTest, IsAJpegOfItsDesignedSizeThatQtLoads) {
   EXPECT_EQ(image.size(), QSize(GetParam().width, GetParam().height));
 }
 
-INSTANTIATE_TEST_SUITE_P(AboutPage, PictureTest,
-                         ::testing::Values(Picture{kPhotoPath, 230, 345},
-                                           Picture{kLogoPath, 220, 70}));
+INSTANTIATE_TEST_SUITE_P(AboutTab, PictureTest,
+                         ::testing::Values(Picture{"Photo", kPhotoPath, 230, 345},
+                                           Picture{"Logo", kLogoPath, 220, 70}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ApplicationIconTest, HoldsEveryDesktopSize) {
   const QIcon icon = applicationIcon();
@@ -176,4 +187,4 @@ TEST(ApplicationIconTest, HoldsEveryDesktopSize) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::test

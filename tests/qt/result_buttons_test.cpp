@@ -1,134 +1,125 @@
-// The result buttons of both fee tabs: the copy to the clipboard through the
-// hidden Edit1, and the case names turning red under the pointer.
+// The result buttons of both fee tabs on Qt: flat buttons with their tooltip,
+// real clicks that put the caption on the real clipboard, and the pointer's
+// Enter and Leave events that colour the names of the cases.
 #include "qt/result_buttons.h"
 
 #include <QEnterEvent>
+#include <QToolButton>
 
-#include "qt/application_fee_view.h"
-#include "qt/case_fee_view.h"
-#include "tests/qt/fee_page_harness.h"
+#include <string>
+#include <vector>
+
+#include "qt/application_fee_tab.h"
+#include "qt/base_amount_dialog_window.h"
+#include "qt/case_fee_tab.h"
+#include "tests/qt/recording_desktop.h"
+#include "tests/qt/tab_window.h"
+#include "tests/support/temporary_hive.h"
 
 namespace kelmora::test {
 namespace {
 
-QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
+const char* const kResultButtons[] = {"propertyFeeButton",     "divorceFeeButton",
+                                      "personalityFeeButton",  "executionFeeButton",
+                                      "preservationFeeButton", "paymentOrderFeeButton"};
 
-QColor TextColour(QWidget& label) { return label.palette().color(QPalette::WindowText); }
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
 class ResultButtonsTest : public ::testing::Test {
  protected:
-  PageHive hive;
-  PageWindow<CaseFeePage> caseFees{hive.registry()};
-  PageWindow<ApplicationFeePage> applicationFees;
+  ResultButtonsTest() { hive.writeAmounts(50, 100); }
 
-  void Click(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton); }
-  QWidget& Button(const char* name) {
-    QWidget* found = caseFees.page().findChild<QToolButton*>(QString::fromLatin1(name));
-    if (!found) found = &applicationFees.child<QToolButton>(name);
-    return *found;
+  // The button or label of either tab: their role names differ.
+  template <typename Widget = QWidget>
+  Widget& child(const char* name) {
+    if (auto* found = caseFees.tab().findChild<Widget*>(QString::fromLatin1(name))) return *found;
+    return applicationFees.child<Widget>(name);
   }
+  void click(const char* button) { QTest::mouseClick(&child(button), Qt::LeftButton); }
+
+  TemporaryHive hive;
+  RecordingDesktop desktop;
+  BaseAmountDialogWindow dialogWindow{desktop, hive.registry()};
+  TabWindow<CaseFeeTab> caseFees{desktop, hive.registry(), dialogWindow.dialog()};
+  TabWindow<ApplicationFeeTab> applicationFees{desktop};
 };
 
-TEST_F(ResultButtonsTest, AClickBeforeAnyFeeLeavesTheClipboardAlone) {
-  Clipboard().setText(QStringLiteral("held before"));
-  for (const char* name : {"SpeedButton3", "SpeedButton5", "SpeedButton6", "SpeedButton4",
-                           "SpeedButton7", "SpeedButton8"}) {
-    Click(Button(name));
-    EXPECT_EQ(Clipboard().text(), QStringLiteral("held before")) << name;
+TEST_F(ResultButtonsTest, FlatButtonsWithoutFocusThatTellWhatAClickDoes) {
+  for (const char* name : kResultButtons) {
+    const auto& button = child<QToolButton>(name);
+    EXPECT_EQ(button.toolTip().toStdString(), "点击此处，自动复制计算结果") << name;
+    EXPECT_TRUE(button.autoRaise()) << name;
+    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus) << name;
+  }
+  EXPECT_EQ(child("baseAmountsButton").toolTip().toStdString(), "点击此处，设置起算基数");
+}
+
+TEST_F(ResultButtonsTest, AClickOnAnEmptyCaptionLeavesTheClipboardAlone) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+  for (const char* name : kResultButtons) {
+    click(name);
+    EXPECT_EQ(clipboardText(), QStringLiteral("held before")) << name;
   }
 }
 
-TEST_F(ResultButtonsTest, AClickCopiesExactlyTheShownCaption) {
-  caseFees.PasteOver("edtBd", "150000");
-  applicationFees.PasteOver("Edit7", "5000");
+TEST_F(ResultButtonsTest, AClickCopiesExactlyTheCaptionShown) {
+  pasteOver(caseFees.child<QLineEdit>("amountEdit"), QStringLiteral("150000"));
+  pasteOver(applicationFees.child<QLineEdit>("amountEdit"), QStringLiteral("5000"));
   struct Case {
     const char* button;
     QString copied;
   };
-  const Case cases[] = {{"SpeedButton3", "3300.00"}, {"SpeedButton5", "50.00"},
-                        {"SpeedButton6", "850.00"},  {"SpeedButton4", "50.00"},
-                        {"SpeedButton7", "70.00"},   {"SpeedButton8", "16.67"}};
+  const Case cases[] = {
+      {"propertyFeeButton", QStringLiteral("3300.00")},
+      {"divorceFeeButton", QStringLiteral("50.00")},
+      {"personalityFeeButton", QStringLiteral("850.00")},
+      {"executionFeeButton", QStringLiteral("50.00")},
+      {"preservationFeeButton", QStringLiteral("70.00")},
+      {"paymentOrderFeeButton", QStringLiteral("16.67")},
+  };
   for (const Case& c : cases) {
-    Clipboard().setText(QStringLiteral("held before"));
-    Click(Button(c.button));
-    EXPECT_EQ(Clipboard().text(), c.copied) << c.button;
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    click(c.button);
+    EXPECT_EQ(clipboardText(), c.copied) << c.button;
   }
-  EXPECT_EQ(applicationFees.edit1().text(), QStringLiteral("16.67"));
+
+  // The caption as it stands after the rendering changed.
+  pickFromOpenList(caseFees.child<QComboBox>("renderingList"), 1);
+  click("personalityFeeButton");
+  EXPECT_EQ(clipboardText(), QStringLiteral("八百五十元"));
 }
 
-TEST_F(ResultButtonsTest, TheCopyFollowsTheRenderingAndTheLastClick) {
-  caseFees.PasteOver("edtBd", "123456.78");
-  Click(Button("SpeedButton5"));
-  Click(Button("SpeedButton3"));
-  EXPECT_EQ(Clipboard().text(), QStringLiteral("2769.14"));
-
-  caseFees.Choose("ComboBox2", 1);
-  Click(Button("SpeedButton3"));
-  EXPECT_EQ(Clipboard().text(), QStringLiteral("二千七百六十九元一角四分"));
-  EXPECT_EQ(Clipboard().text(), caseFees.text("SpeedButton3"));
-}
-
-struct HoverRow {
-  const char* button;
-  QStringList labels;
-};
-
-// Moves the pointer over each button of a tab in turn, then off them all: the
-// labels of the button under the pointer are red, all others black.
-template <typename Page>
-void CheckHover(PageWindow<Page>& tab, const std::vector<HoverRow>& rows) {
-  for (const HoverRow& row : rows) {
+// Enter twice and Leave once: the colour is set outright, not counted.
+TEST_F(ResultButtonsTest, EnterAndLeaveEventsTurnTheCaseNamesRedAndBlack) {
+  struct Row {
+    const char* button;
+    std::vector<const char*> caseNames;
+  };
+  const Row rows[] = {
+      {"propertyFeeButton", {"propertyCaseLabel"}},
+      {"divorceFeeButton", {"divorceCaseLabel", "divorceCaseNoteLabel"}},
+      {"personalityFeeButton", {"personalityCaseLabel", "personalityCaseNoteLabel"}},
+      {"executionFeeButton", {"executionCaseLabel"}},
+      {"preservationFeeButton", {"preservationCaseLabel"}},
+      {"paymentOrderFeeButton", {"paymentOrderCaseLabel"}},
+  };
+  const QColor red(255, 0, 0);
+  const QColor black(0, 0, 0);
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.button);
-    auto& button = tab.template child<QToolButton>(row.button);
-    EXPECT_EQ(button.toolTip(), kResultButtonHint);
-    QTest::mouseMove(&button, button.rect().center());
-    QCoreApplication::processEvents();
-    for (const HoverRow& other : rows) {
-      for (const QString& label : other.labels) {
-        EXPECT_EQ(TextColour(tab.template child<QLabel>(label.toLatin1().constData())),
-                  &other == &row ? QColor(255, 0, 0) : QColor(0, 0, 0))
-            << label.toStdString();
+    QWidget& button = child(row.button);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&button, &enter);
+    QCoreApplication::sendEvent(&button, &enter);
+    for (const Row& other : rows) {
+      for (const char* name : other.caseNames) {
+        EXPECT_EQ(textColourOf(child(name)), &other == &row ? red : black) << name;
       }
     }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &leave);
+    for (const char* name : row.caseNames) EXPECT_EQ(textColourOf(child(name)), black) << name;
   }
-  QTest::mouseMove(&tab.page(), QPoint(5, 5));
-  QCoreApplication::processEvents();
-  for (const HoverRow& row : rows) {
-    for (const QString& label : row.labels) {
-      EXPECT_EQ(TextColour(tab.template child<QLabel>(label.toLatin1().constData())),
-                QColor(0, 0, 0))
-          << label.toStdString();
-    }
-  }
-}
-
-// One window at a time: the pointer of the offscreen platform stays with the
-// window it entered first.
-TEST(ResultButtonHover, CaseNamesOfTheCaseAcceptanceTab) {
-  PageHive hive;
-  PageWindow<CaseFeePage> tab(hive.registry());
-  CheckHover(tab, {{"SpeedButton3", {"label"}},
-                   {"SpeedButton5", {"Label7", "Label6"}},
-                   {"SpeedButton6", {"Label33", "Label4"}}});
-}
-
-TEST(ResultButtonHover, CaseNamesOfTheApplicationTab) {
-  PageWindow<ApplicationFeePage> tab;
-  CheckHover(tab, {{"SpeedButton4", {"Label18"}},
-                   {"SpeedButton7", {"Label20"}},
-                   {"SpeedButton8", {"Label21"}}});
-}
-
-TEST_F(ResultButtonsTest, EnterAndLeaveEventsSetTheColourOutright) {
-  auto& button = caseFees.child<QToolButton>("SpeedButton5");
-  auto& name = caseFees.child<QLabel>("Label7");
-  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(&button, &enter);
-  QCoreApplication::sendEvent(&button, &enter);
-  EXPECT_EQ(TextColour(name), QColor(255, 0, 0));
-  QCoreApplication::sendEvent(&button, &leave);
-  EXPECT_EQ(TextColour(name), QColor(0, 0, 0));
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
-// Start-up: the title, the two forms, the loop that ends with the main window,
-// and an error that escapes start-up.
+// Start-up: the title and fonts, the main window and the hidden dialog, the
+// loop that ends with the main window, and an error that escapes start-up.
 #include "qt/startup.h"
 
-#include <stdexcept>
-
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QDialog>
 #include <QFont>
-#include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
+#include <string>
+#include <vector>
+
+#include "qt/case_fee_tab.h"
 #include "qt/main_window.h"
 #include "store/registry.h"
-#include "tests/support/recording_message_boxes.h"
+#include "tests/qt/recording_desktop.h"
+#include "tests/qt/tab_window.h"
 #include "tests/support/temporary_hive.h"
 
 namespace kelmora::test {
@@ -28,44 +27,47 @@ QWidget* topLevel(const char* name) {
 }
 
 TEST(StartUpTest, PreparesTheTitleAndTheFonts) {
-  PrepareApplication();
+  prepareApplication();
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Kelmora"));
   EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Kelmora"));
   EXPECT_EQ(QFont::substitute(QStringLiteral("宋体")), QStringLiteral("ar pl uming cn"));
 }
 
-TEST(StartUpTest, ShowsBothFormsAndEndsWhenTheMainWindowCloses) {
+TEST(StartUpTest, ShowsTheMainWindowWithTheHiddenDialogAndEndsWhenItCloses) {
   TemporaryHive hive;
-  RecordingMessageBoxes boxes;
+  RecordingDesktop desktop;
   bool checked = false;
   QTimer::singleShot(0, [&] {
-    auto* form1 = qobject_cast<MainWindow*>(topLevel("Form1"));
-    ASSERT_NE(form1, nullptr);
+    auto* mainWindow = qobject_cast<MainWindow*>(topLevel("mainWindow"));
+    ASSERT_NE(mainWindow, nullptr);
     checked = true;
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form1));
-    EXPECT_EQ(form1->BaseButton().text(), QStringLiteral("离婚50元 人格侵权100元"));
-    auto* form2 = qobject_cast<QDialog*>(form1->findChild<QWidget*>(QStringLiteral("Form2")));
-    ASSERT_NE(form2, nullptr);
-    EXPECT_FALSE(form2->isVisible());
-    EXPECT_TRUE(form2->isWindow());
-    form1->close();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    EXPECT_EQ(textOf(roleChild(mainWindow->caseFeeTab(), "baseAmountsButton")),
+              "离婚50元 人格侵权100元");
+    auto* dialog = mainWindow->findChild<QDialog*>(QStringLiteral("baseAmountDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isWindow());
+    mainWindow->close();
   });
-  RunMainWindow(hive.registry(), boxes);
+  runMainWindow(desktop, hive.registry());
   EXPECT_TRUE(checked);
-  EXPECT_EQ(topLevel("Form1"), nullptr) << "both forms live until the loop ends";
-  EXPECT_TRUE(boxes.errors.isEmpty());
+  EXPECT_EQ(topLevel("mainWindow"), nullptr) << "both windows live until the loop ends";
+  EXPECT_EQ(topLevel("baseAmountDialog"), nullptr);
+  EXPECT_TRUE(desktop.errors.empty());
 }
 
 TEST(StartUpTest, AnEscapingErrorGoesToTheErrorBoxAndTheExitCodeIsZero) {
-  RecordingMessageBoxes boxes;
-  const int code = RunStartUp(
-      boxes, [] { throw RegistryError("Failed to create key \\Software\\Microsoft\\jishu"); });
+  RecordingDesktop desktop;
+  const int code = runStartUp(
+      desktop, [] { throw RegistryError("Failed to create key \\Software\\Microsoft\\jishu"); });
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(boxes.errors, QStringList({"Failed to create key \\Software\\Microsoft\\jishu."}));
+  EXPECT_EQ(desktop.errors,
+            std::vector<std::string>{"Failed to create key \\Software\\Microsoft\\jishu."});
 
-  boxes.errors.clear();
-  EXPECT_EQ(RunStartUp(boxes, [] {}), 0);
-  EXPECT_TRUE(boxes.errors.isEmpty());
+  desktop.errors.clear();
+  EXPECT_EQ(runStartUp(desktop, [] {}), 0);
+  EXPECT_TRUE(desktop.errors.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLocale>
 
 #include "qt/font_substitutions.h"
 
@@ -15,5 +16,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
   kelmora::installFontSubstitutions();
+  // The regional settings the tests expect unless they set others: the C
+  // locale's (a decimal point, English day names), whatever the user's are.
+  QLocale::setDefault(QLocale::c());
   return RUN_ALL_TESTS();
 }

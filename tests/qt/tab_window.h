@@ -1,0 +1,157 @@
+// What the widget tests share: a shown, active window that holds one tab, the
+// child widgets found by their role names, and the user's ways of acting on a
+// tab (typing, pasting, the drop-down lists) through real key events.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/qt/qt_printers.h"
+
+namespace kelmora::test {
+
+// The child of `root` that bears the role name.
+template <typename Widget = QWidget>
+Widget& roleChild(const QObject& root, const char* name) {
+  auto* found = root.findChild<Widget*>(QString::fromLatin1(name));
+  if (found == nullptr) throw std::logic_error(std::string("no widget named ") + name);
+  return *found;
+}
+
+// The text of an edit, or the caption of a label or button.
+inline std::string textOf(const QWidget& widget) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text().toStdString();
+  if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text().toStdString();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    return button->text().toStdString();
+  }
+  throw std::logic_error("no text: " + widget.objectName().toStdString());
+}
+
+inline QColor textColourOf(const QWidget& widget) {
+  return widget.palette().color(QPalette::WindowText);
+}
+
+// Makes the window the active one and waits until the window system says so.
+inline void activate(QWidget& window) {
+  QApplication::setActiveWindow(&window);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Makes the locale the default one (QLocale's, which the desktop's decimal
+// symbol and day names follow) until the end of the scope.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  DefaultLocale(const DefaultLocale&) = delete;
+  DefaultLocale& operator=(const DefaultLocale&) = delete;
+  ~DefaultLocale() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
+};
+
+// A shown, active window with the tab in it, so that the focus moves as it
+// does for the user.
+template <typename Tab>
+class TabWindow {
+ public:
+  // The tab's own constructor arguments, without its parent.
+  template <typename... Args>
+  explicit TabWindow(Args&&... args) : tab_(new Tab(std::forward<Args>(args)..., &window_)) {
+    auto* layout = new QVBoxLayout(&window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tab_);
+    window_.resize(456, 288);
+    window_.show();
+    activate(window_);
+  }
+
+  Tab& tab() { return *tab_; }
+  QWidget& window() { return window_; }
+  template <typename Widget = QWidget>
+  Widget& child(const char* name) {
+    return roleChild<Widget>(*tab_, name);
+  }
+  std::string text(const char* name) { return textOf(child(name)); }
+  // The widget that holds the focus in the window, or gets it on activation.
+  QWidget* focus() const { return window_.focusWidget(); }
+
+ private:
+  QWidget window_;
+  Tab* tab_;
+};
+
+// Types the characters one by one at the end of the field, a key press each.
+inline void typeAtEnd(QLineEdit& field, const QString& keys) {
+  field.end(false);
+  QTest::keyClicks(&field, keys);
+}
+
+// Replaces the field's whole text by pasting over it: one change of the text.
+inline void pasteOver(QLineEdit& field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Deletes the field's whole text: one change of the text.
+inline void clearField(QLineEdit& field) {
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_Delete);
+}
+
+// Opens the list, moves to the item in the open list and picks it with Return.
+inline void pickFromOpenList(QComboBox& list, int index) {
+  list.showPopup();
+  list.view()->setCurrentIndex(list.model()->index(index, 0));
+  QTest::keyClick(list.view(), Qt::Key_Return);
+  QCoreApplication::processEvents();  // the closing is reported after the key
+}
+
+// Opens the list and closes it again with Esc.
+inline void openAndEscape(QComboBox& list) {
+  list.showPopup();
+  QTest::keyClick(list.view(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+}
+
+// Records every change of an edit's text, the ones the page makes included,
+// from a slot connected after the tab's own: a change that the tab's handler
+// makes while it handles another one is recorded first.
+class TextChanges {
+ public:
+  explicit TextChanges(QLineEdit& edit) : spy_(&edit, &QLineEdit::textChanged) {}
+  std::vector<std::string> texts() const {
+    std::vector<std::string> texts;
+    for (const QList<QVariant>& arguments : spy_) {
+      texts.push_back(arguments.at(0).toString().toStdString());
+    }
+    return texts;
+  }
+  void clear() { spy_.clear(); }
+
+ private:
+  QSignalSpy spy_;
+};
+
+}  // namespace kelmora::test
