@@ -21,7 +21,7 @@ function(kelmora_add_gtest target source qt)
   if(qt)
     target_link_libraries(${target} PRIVATE kelmora_qt_test_main)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" LABELS gui)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)

@@ -47,14 +47,14 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 class ApplicationIconEngine final : public QIconEngine {
  public:
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Decoded().actualSize(size, mode, state);
+    return decoded().actualSize(size, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     // The size asked for is in device pixels already.
-    return Decoded().pixmap(size, 1.0, mode, state);
+    return decoded().pixmap(size, 1.0, mode, state);
   }
   // The files are of the normal, unselected icon, as QIcon::addFile keeps them.
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
@@ -68,7 +68,7 @@ class ApplicationIconEngine final : public QIconEngine {
   QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
 
  private:
-  const QIcon& Decoded() {
+  const QIcon& decoded() {
     if (decoded_.isNull()) {
       registerResources();
       for (int size : kIconSizes) {
