@@ -15,6 +15,9 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/${KELMORA_APP_ID}.desktop.in
 configure_file(${PROJECT_SOURCE_DIR}/resources/${KELMORA_APP_ID}.metainfo.xml.in
                ${KELMORA_GENERATED_DIR}/${KELMORA_APP_ID}.metainfo.xml @ONLY)
 set(KELMORA_ICO ${PROJECT_SOURCE_DIR}/resources/kelmora.ico)
+set(KELMORA_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
+set(KELMORA_MANIFEST ${KELMORA_GENERATED_DIR}/kelmora.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/resources/kelmora.manifest.in ${KELMORA_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/resources/kelmora.rc.in
                ${KELMORA_GENERATED_DIR}/kelmora.rc @ONLY)
 

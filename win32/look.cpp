@@ -1,0 +1,61 @@
+#include "win32/look.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "win32/text.h"
+
+namespace kelmora::win32 {
+
+HFONT fontFor(const LayoutFont& font, UINT dpi) {
+  static std::map<std::tuple<std::string, int, bool, UINT>, HFONT> fonts;
+  const auto key = std::make_tuple(std::string(font.family), font.pixels, font.bold, dpi);
+  if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
+  const std::wstring family = toWide(font.family.empty() ? "宋体" : font.family);
+  // A negative height is the height of the characters, as a pixel size is.
+  const HFONT made = CreateFontW(-MulDiv(font.pixels, static_cast<int>(dpi), 96), 0, 0, 0,
+                                 font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                 GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+  fonts.emplace(key, made);
+  return made;
+}
+
+COLORREF colourOf(LayoutColour colour) {
+  switch (colour) {
+    case LayoutColour::Black:
+      return RGB(0, 0, 0);
+    case LayoutColour::Navy:
+      return RGB(0, 0, 128);
+    case LayoutColour::Green:
+      return RGB(0, 128, 0);
+    case LayoutColour::Maroon:
+      return RGB(128, 0, 0);
+    case LayoutColour::Red:
+      return RGB(255, 0, 0);
+    case LayoutColour::Grey:
+      return RGB(128, 128, 128);
+    case LayoutColour::Yellow:
+      return RGB(255, 255, 0);
+    case LayoutColour::White:
+      return RGB(255, 255, 255);
+    case LayoutColour::ButtonFace:
+      return GetSysColor(COLOR_BTNFACE);
+    case LayoutColour::InfoBackground:
+      return GetSysColor(COLOR_INFOBK);
+    case LayoutColour::Default:
+      break;
+  }
+  return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+HBRUSH brushOf(COLORREF colour) {
+  static std::map<COLORREF, HBRUSH> brushes;
+  if (const auto found = brushes.find(colour); found != brushes.end()) return found->second;
+  const HBRUSH made = CreateSolidBrush(colour);
+  brushes.emplace(colour, made);
+  return made;
+}
+
+}  // namespace kelmora::win32

@@ -1,0 +1,19 @@
+// Fonts, colours and brushes of the designed layouts on Windows. Fonts are
+// made once for each family, size, weight and DPI, with the GB2312 character
+// set; brushes once for each colour. Both live until the program ends.
+#pragma once
+
+#include <windows.h>
+
+#include "pages/layouts.h"
+
+namespace kelmora::win32 {
+
+HFONT fontFor(const LayoutFont& font, UINT dpi);
+COLORREF colourOf(LayoutColour colour);
+HBRUSH brushOf(COLORREF colour);
+
+inline constexpr COLORREF kRedColour = RGB(255, 0, 0);
+inline constexpr COLORREF kBlackColour = RGB(0, 0, 0);
+
+}  // namespace kelmora::win32

@@ -1,0 +1,21 @@
+// Kelmora: litigation fees and the hearing date after service by public
+// notice, the Windows program.
+#include <windows.h>
+
+#include "pages/handler_guard.h"
+#include "store/windows_registry.h"
+#include "win32/main_window.h"
+#include "win32/startup.h"
+#include "win32/win32_desktop.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  kelmora::win32::Win32Desktop desktop;
+  kelmora::runGuarded(desktop, [&] {
+    kelmora::win32::prepareApplication();
+    kelmora::WindowsRegistry registry = kelmora::WindowsRegistry::forThisUser();
+    kelmora::win32::ProgramWindows windows(desktop, registry);
+    windows.show(showCommand);
+    kelmora::win32::runMessageLoop(windows.mainWindow().hwnd());
+  });
+  return 0;
+}

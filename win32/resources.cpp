@@ -1,0 +1,49 @@
+#include "win32/resources.h"
+
+#include <cstring>
+
+#include "win32/resource_ids.h"
+#include "win32/text.h"
+
+namespace kelmora::win32 {
+
+std::string_view resourceBytes(int id) {
+  const HMODULE module = GetModuleHandleW(nullptr);
+  const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
+  if (found == nullptr) return {};
+  const HGLOBAL loaded = LoadResource(module, found);
+  if (loaded == nullptr) return {};
+  return {static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found)};
+}
+
+std::wstring measuresText() {
+  std::string_view text = resourceBytes(KELMORA_MEASURES_TEXT);
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  std::wstring lines;
+  for (const wchar_t c : toWide(text)) {
+    if (c == L'\n') lines += L'\r';
+    lines += c;
+  }
+  return lines;
+}
+
+IPicture* loadPicture(int id) {
+  const std::string_view bytes = resourceBytes(id);
+  if (bytes.empty()) return nullptr;
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  if (memory == nullptr) return nullptr;
+  std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+  GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  if (CreateStreamOnHGlobal(memory, TRUE, &stream) != S_OK) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  IPicture* picture = nullptr;
+  OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
+                 reinterpret_cast<void**>(&picture));
+  stream->Release();
+  return picture;
+}
+
+}  // namespace kelmora::win32

@@ -1,0 +1,51 @@
+#include "win32/startup.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "win32/base_amount_dialog_window.h"
+#include "win32/main_window.h"
+#include "win32/win32_desktop.h"
+
+namespace kelmora::win32 {
+
+void prepareApplication() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES |
+                                                     ICC_DATE_CLASSES | ICC_STANDARD_CLASSES |
+                                                     ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  OleInitialize(nullptr);
+}
+
+ProgramWindows::ProgramWindows(Win32Desktop& desktop, Registry& registry)
+    : dialogWindow_(std::make_unique<BaseAmountDialogWindow>(desktop, registry, nullptr)),
+      mainWindow_(std::make_unique<MainWindow>(desktop, registry, dialogWindow_->dialog())) {
+  // The dialog is the main window's: it stays above it and disables it while
+  // open; the tab that owns the base button opens it and applies its result.
+  SetWindowLongPtrW(dialogWindow_->hwnd(), GWLP_HWNDPARENT,
+                    reinterpret_cast<LONG_PTR>(mainWindow_->hwnd()));
+  dialogWindow_->setOwner(mainWindow_->hwnd());
+  desktop.setOwner(mainWindow_->hwnd());
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::show(int showCommand) {
+  ShowWindow(mainWindow_->hwnd(), showCommand);
+  UpdateWindow(mainWindow_->hwnd());
+  SetForegroundWindow(mainWindow_->hwnd());
+}
+
+int runMessageLoop(HWND mainWindow) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab and the arrow keys move between the controls of the tabs.
+    if (!IsDialogMessageW(mainWindow, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  return 0;
+}
+
+}  // namespace kelmora::win32

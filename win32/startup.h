@@ -1,0 +1,47 @@
+// Start-up of the Windows program, in this order: the title "Kelmora", the
+// main window, the hidden base amount dialog, and the message loop until the
+// main window is closed. An error that escapes is shown in the error box and
+// the program ends with 0.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+namespace kelmora {
+class Desktop;
+class Registry;
+}  // namespace kelmora
+
+namespace kelmora::win32 {
+
+class BaseAmountDialogWindow;
+class MainWindow;
+class Win32Desktop;
+
+// The common controls, the COM the pictures are decoded with, the rich edit.
+void prepareApplication();
+
+// The two windows of a run: the main window and the base amount dialog,
+// which belongs to it, hidden until its base button opens it.
+class ProgramWindows {
+ public:
+  ProgramWindows(Win32Desktop& desktop, Registry& registry);
+  ~ProgramWindows();
+
+  MainWindow& mainWindow() { return *mainWindow_; }
+  BaseAmountDialogWindow& dialogWindow() { return *dialogWindow_; }
+
+  // Shows the main window, which as the window of a program just started
+  // takes the focus: that first activation shows the base amounts.
+  void show(int showCommand = SW_SHOWNORMAL);
+
+ private:
+  std::unique_ptr<BaseAmountDialogWindow> dialogWindow_;
+  std::unique_ptr<MainWindow> mainWindow_;
+};
+
+// Runs the message loop until the main window is closed.
+int runMessageLoop(HWND mainWindow);
+
+}  // namespace kelmora::win32
