@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/official_holidays.h"
 #include "pages/layouts.h"
@@ -58,6 +60,58 @@ std::wstring pickerFormat() {
   return widened;
 }
 
+struct DayCell {
+  SYSTEMTIME date;
+  RECT place;
+};
+
+// The day cells the month calendar shows: from MCM_GETCALENDARGRIDINFO where
+// the control answers it, otherwise found by hit-testing its area point by
+// point (Wine's month calendar does not answer it).
+std::vector<DayCell> dayCells(HWND calendar) {
+  std::vector<DayCell> cells;
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      MCGRIDINFO cell{};
+      cell.cbSize = sizeof cell;
+      cell.dwPart = MCGIP_CALENDARCELL;
+      cell.dwFlags = MCGIF_DATE | MCGIF_RECT;
+      cell.iRow = static_cast<DWORD>(row);
+      cell.iCol = static_cast<DWORD>(column);
+      if (!SendMessageW(calendar, MCM_GETCALENDARGRIDINFO, 0, reinterpret_cast<LPARAM>(&cell))) {
+        break;
+      }
+      cells.push_back({cell.stStart, cell.rc});
+    }
+  }
+  if (!cells.empty()) return cells;
+  RECT client;
+  GetClientRect(calendar, &client);
+  for (int y = 0; y < client.bottom; y += 2) {
+    for (int x = 0; x < client.right; x += 2) {
+      MCHITTESTINFO hit{};
+      hit.cbSize = sizeof hit;
+      hit.pt = {x, y};
+      const UINT part =
+          static_cast<UINT>(SendMessageW(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+      if ((part & MCHT_CALENDARDATE) != MCHT_CALENDARDATE) continue;
+      auto found = std::find_if(cells.begin(), cells.end(), [&](const DayCell& cell) {
+        return cell.date.wYear == hit.st.wYear && cell.date.wMonth == hit.st.wMonth &&
+               cell.date.wDay == hit.st.wDay;
+      });
+      if (found == cells.end()) {
+        cells.push_back({hit.st, RECT{x, y, x + 2, y + 2}});
+      } else {
+        found->place.left = std::min<LONG>(found->place.left, x);
+        found->place.top = std::min<LONG>(found->place.top, y);
+        found->place.right = std::max<LONG>(found->place.right, x + 2);
+        found->place.bottom = std::max<LONG>(found->place.bottom, y + 2);
+      }
+    }
+  }
+  return cells;
+}
+
 // Paints the official calendar's marks over the month calendar's own
 // drawing: an official holiday's number in red with a small 休, an adjusted
 // working day's with a small 班.
@@ -71,38 +125,25 @@ LRESULT CALLBACK markOfficialDays(HWND calendar, UINT message, WPARAM wParam, LP
   const auto font = reinterpret_cast<HFONT>(SendMessageW(calendar, WM_GETFONT, 0, 0));
   const UINT dpi = dpiOf(calendar);
   SetBkMode(dc, TRANSPARENT);
-  for (int row = 0; row < 6; ++row) {
-    for (int column = 0; column < 7; ++column) {
-      MCGRIDINFO cell{};
-      cell.cbSize = sizeof cell;
-      cell.dwPart = MCGIP_CALENDARCELL;
-      cell.dwFlags = MCGIF_DATE | MCGIF_RECT;
-      cell.iRow = static_cast<DWORD>(row);
-      cell.iCol = static_cast<DWORD>(column);
-      if (!SendMessageW(calendar, MCM_GETCALENDARGRIDINFO, 0, reinterpret_cast<LPARAM>(&cell))) {
-        continue;
-      }
-      const OfficialDay day = officialDay(civilDateOf(cell.stStart));
-      if (day.kind == OfficialDayKind::Ordinary) continue;
-      const bool holiday = day.kind == OfficialDayKind::Holiday;
-      const bool isSelected = cell.stStart.wYear == selected.wYear &&
-                              cell.stStart.wMonth == selected.wMonth &&
-                              cell.stStart.wDay == selected.wDay;
-      if (holiday && !isSelected) {
-        FillRect(dc, &cell.rc, GetSysColorBrush(COLOR_WINDOW));
-        const HGDIOBJ old = SelectObject(dc, font);
-        SetTextColor(dc, kRedColour);
-        const std::wstring number = std::to_wstring(cell.stStart.wDay);
-        DrawTextW(dc, number.c_str(), static_cast<int>(number.size()), &cell.rc,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        SelectObject(dc, old);
-      }
-      const HGDIOBJ old = SelectObject(dc, fontFor({"宋体", 9, false}, dpi));
-      SetTextColor(dc, holiday ? kRedColour : RGB(128, 128, 128));
-      RECT corner = cell.rc;
-      DrawTextW(dc, holiday ? L"休" : L"班", 1, &corner, DT_RIGHT | DT_TOP | DT_SINGLELINE);
+  for (DayCell& cell : dayCells(calendar)) {
+    const OfficialDay day = officialDay(civilDateOf(cell.date));
+    if (day.kind == OfficialDayKind::Ordinary) continue;
+    const bool holiday = day.kind == OfficialDayKind::Holiday;
+    const bool isSelected = cell.date.wYear == selected.wYear &&
+                            cell.date.wMonth == selected.wMonth && cell.date.wDay == selected.wDay;
+    if (holiday && !isSelected) {
+      FillRect(dc, &cell.place, GetSysColorBrush(COLOR_WINDOW));
+      const HGDIOBJ old = SelectObject(dc, font);
+      SetTextColor(dc, kRedColour);
+      const std::wstring number = std::to_wstring(cell.date.wDay);
+      DrawTextW(dc, number.c_str(), static_cast<int>(number.size()), &cell.place,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
       SelectObject(dc, old);
     }
+    const HGDIOBJ old = SelectObject(dc, fontFor({"宋体", 9, false}, dpi));
+    SetTextColor(dc, holiday ? kRedColour : RGB(128, 128, 128));
+    DrawTextW(dc, holiday ? L"休" : L"班", 1, &cell.place, DT_RIGHT | DT_TOP | DT_SINGLELINE);
+    SelectObject(dc, old);
   }
   ReleaseDC(calendar, dc);
   return result;

@@ -21,6 +21,9 @@ LawTextTab::LawTextTab(Desktop& desktop, HWND parent, const RECT& place) : Windo
   SendMessageW(lawTextView_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&settings),
                reinterpret_cast<LPARAM>(text.c_str()));
   applyFont();
+  // The text opens at its start.
+  SendMessageW(lawTextView_, EM_SETSEL, 0, 0);
+  SendMessageW(lawTextView_, WM_VSCROLL, SB_TOP, 0);
 }
 
 void LawTextTab::applyFont() {

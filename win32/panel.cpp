@@ -160,7 +160,7 @@ void Panel::applyDpi(UINT dpi) {
     }
     SetWindowPos(item.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (control.kind == ControlKind::Label && control.width == 0) sizeLabelToText(item);
+    if (growsWithText(item)) sizeLabelToText(item);
   }
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].layout->kind != ControlKind::FlatButton ||
@@ -191,8 +191,20 @@ void Panel::sizeLabelToText(Item& item) {
   SelectObject(dc, old);
   ReleaseDC(item.hwnd, dc);
   const RECT rect = itemRect(item);
-  SetWindowPos(item.hwnd, nullptr, rect.left, rect.top, size.cx,
+  // A label of designed width keeps at least that width.
+  SetWindowPos(item.hwnd, nullptr, rect.left, rect.top,
+               std::max<LONG>(size.cx, rect.right - rect.left),
                std::max<LONG>(size.cy, rect.bottom - rect.top), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Panel::growsWithText(const Item& item) const {
+  // A label of one line is as wide as its text in the font at hand (the
+  // designed widths are those of the text in the designed fonts); a label of
+  // several lines wraps within its designed place.
+  const ControlLayout& control = *item.layout;
+  const LayoutFont& font = control.font.family.empty() ? layout_.font : control.font;
+  return item.hwnd != nullptr && control.kind == ControlKind::Label &&
+         (control.width == 0 || control.height < 2 * font.pixels);
 }
 
 HWND Panel::control(std::string_view name) const {
@@ -242,7 +254,7 @@ void Panel::setText(std::string_view name, std::string_view text) {
     return;
   }
   SetWindowTextW(item->hwnd, toWide(text).c_str());
-  if (item->layout->kind == ControlKind::Label && item->layout->width == 0) sizeLabelToText(*item);
+  if (growsWithText(*item)) sizeLabelToText(*item);
 }
 
 void Panel::setVisible(std::string_view name, bool visible) {

@@ -105,6 +105,7 @@ class Panel : public Window {
   void createControls();
   RECT itemRect(const Item& item) const;
   void sizeLabelToText(Item& item);
+  bool growsWithText(const Item& item) const;
   void paint(HDC dc);
   void paintButton(HDC dc, const Item& item) const;
   Item* find(std::string_view name);

@@ -1,0 +1,230 @@
+// The two fee tabs on Windows, driven through their real controls: typing,
+// pasting, the lists, the drawn result buttons with their copy and hover,
+// and the one Windows trap the resets rely on (an edit reports a change for
+// every WM_SETTEXT, even of the text it holds).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/base_amount_dialog.h"
+#include "tests/support/temporary_hive.h"
+#include "tests/win32/win32_harness.h"
+#include "win32/application_fee_tab.h"
+#include "win32/base_amount_dialog_window.h"
+#include "win32/case_fee_tab.h"
+#include "win32/look.h"
+
+namespace kelmora::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CaseFeeTabTest : public ::testing::Test {
+ protected:
+  CaseFeeTabTest() { hive.writeAmounts(50, 100); }
+
+  HWND control(const char* name) { return tab.panel().control(name); }
+  std::string text(const char* name) { return tab.panel().text(name); }
+  Lines results() {
+    return {text("amountInWordsLabel"), text("propertyFeeButton"), text("divorceFeeButton"),
+            text("personalityFeeButton")};
+  }
+
+  TemporaryHive hive;
+  CountingRegistry registry{hive.registry()};
+  RecordingDesktop desktop;
+  HostWindow host{desktop};
+  win32::BaseAmountDialogWindow dialogWindow{desktop, registry, host.hwnd()};
+  win32::CaseFeeTab tab{desktop, registry, dialogWindow.dialog(), host.hwnd(), 0, 0};
+};
+
+TEST_F(CaseFeeTabTest, NothingIsEvaluatedBeforeTheFirstChange) {
+  EXPECT_EQ(results(), (Lines{"", "", "", ""}));
+  EXPECT_EQ(text("baseAmountsButton"), "离婚案件、人格权案");
+  EXPECT_FALSE(tab.panel().isVisible("halvedMark"));
+  EXPECT_EQ(registry.openings, 0);
+  for (const char* list : {"feeModeList", "renderingList"}) {
+    EXPECT_EQ(SendMessageW(control(list), CB_GETCURSEL, 0, 0), 0) << list;
+  }
+}
+
+TEST_F(CaseFeeTabTest, EveryTypedCharacterEvaluates) {
+  const Lines words = {"一元", "一十五元", "一百五十元", "一千五百元", "一万五千元", "一十五万元"};
+  const std::string digits = "150000";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    typeText(control("amountEdit"), digits.substr(i, 1));
+    EXPECT_EQ(text("amountInWordsLabel"), words[i]);
+    EXPECT_EQ(registry.openings, static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(results(), (Lines{"一十五万元", "3300.00", "50.00", "850.00"}));
+  EXPECT_EQ(text("baseAmountsButton"), "离婚50元 人格权100元");
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(CaseFeeTabTest, TheFieldTakesTwelveCharactersAndATenthShowsTheMessage) {
+  typeText(control("amountEdit"), "123456789");
+  const Lines before = results();
+  typeText(control("amountEdit"), "012345");
+  EXPECT_EQ(utf8Text(control("amountEdit")), "123456789012");
+  EXPECT_EQ(desktop.messages, Lines(3, "真有十亿以上的吗?数额过大。"));
+  EXPECT_EQ(results(), before);
+}
+
+// An edit reports a change for every WM_SETTEXT, even of the text it holds:
+// the tab sets the field only when its text differs, so a bad amount runs the
+// evaluation exactly once more, nested, and the nesting ends there.
+TEST_F(CaseFeeTabTest, ABadAmountBecomesZeroThroughOneNestedEvaluation) {
+  int changes = 0;
+  const HWND edit = control("amountEdit");
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+  pumpMessages();
+  // The trap itself, in this environment's edit control.
+  const int openingsBefore = registry.openings;
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+  changes = registry.openings - openingsBefore;
+  EXPECT_EQ(changes, 1) << "an equal text still reports a change";
+
+  struct Case {
+    std::string text;
+    int evaluations;  // the paste's, and the nested one of the reset to "0"
+  };
+  const Case cases[] = {{"abc", 2}, {"-5", 2}, {"1,000", 2}, {"0", 1}};
+  pasteOver(edit, "150000");
+  const Lines before = results();
+  for (const Case& c : cases) {
+    pasteOver(edit, "");
+    SetFocus(control("renderingList"));
+    registry.openings = 0;
+    pasteOver(edit, c.text);
+    EXPECT_EQ(utf8Text(edit), "0") << c.text;
+    EXPECT_EQ(registry.openings, c.evaluations) << c.text;
+    EXPECT_EQ(GetFocus(), edit) << c.text;
+    EXPECT_EQ(results(), before) << c.text;
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(CaseFeeTabTest, HalvedFeesShowTheWatermarkDrawnBeneathTheResults) {
+  pasteOver(control("amountEdit"), "10000");
+  chooseItem(control("feeModeList"), 1);
+  EXPECT_TRUE(tab.panel().isVisible("halvedMark"));
+  EXPECT_EQ(results(), (Lines{"一万元", "25.00", "25.00", "50.00"}));
+  EXPECT_EQ(tab.panel().textColour("halvedMark"), GetSysColor(COLOR_INFOBK));
+
+  // The watermark's colour shows on screen inside its place, where no
+  // control covers it.
+  UpdateWindow(tab.panel().hwnd());
+  const HDC dc = GetDC(tab.panel().hwnd());
+  int marked = 0;
+  for (int x = 180; x < 370; x += 2) {
+    for (int y = 160; y < 170; ++y) marked += GetPixel(dc, x, y) == GetSysColor(COLOR_INFOBK);
+  }
+  ReleaseDC(tab.panel().hwnd(), dc);
+  EXPECT_GT(marked, 0);
+
+  chooseItem(control("feeModeList"), 0);
+  EXPECT_FALSE(tab.panel().isVisible("halvedMark"));
+  EXPECT_EQ(results(), (Lines{"一万元", "50.00", "50.00", "100.00"}));
+}
+
+// The lists evaluate when they close, not when arrow keys change the
+// selection of a closed list.
+TEST_F(CaseFeeTabTest, OnlyTheClosingOfAListEvaluates) {
+  pasteOver(control("amountEdit"), "5000");
+  for (const char* list : {"feeModeList", "renderingList"}) {
+    SCOPED_TRACE(list);
+    chooseItem(control("feeModeList"), 0);
+    chooseItem(control("renderingList"), 0);
+    registry.openings = 0;
+    pressDown(control(list));
+    EXPECT_EQ(SendMessageW(control(list), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(registry.openings, 0);
+    EXPECT_EQ(text("propertyFeeButton"), "50.00");
+
+    chooseItem(control(list), 1);
+    EXPECT_EQ(registry.openings, 1);
+  }
+  EXPECT_EQ(results(), (Lines{"五千元", "五十元", "五十元", "一百元"}));
+}
+
+TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) {
+  setClipboardText("held before");
+  clickButton(tab.panel(), "propertyFeeButton");
+  EXPECT_EQ(clipboardText(), "held before") << "an empty caption copies nothing";
+
+  pasteOver(control("amountEdit"), "150000");
+  const std::pair<const char*, const char*> buttons[] = {{"propertyFeeButton", "3300.00"},
+                                                         {"divorceFeeButton", "50.00"},
+                                                         {"personalityFeeButton", "850.00"}};
+  for (const auto& [button, copied] : buttons) {
+    clickButton(tab.panel(), button);
+    EXPECT_EQ(clipboardText(), copied) << button;
+  }
+
+  struct Row {
+    const char* button;
+    std::vector<const char*> names;
+  };
+  const Row rows[] = {
+      {"propertyFeeButton", {"propertyCaseLabel"}},
+      {"divorceFeeButton", {"divorceCaseLabel", "divorceCaseNoteLabel"}},
+      {"personalityFeeButton", {"personalityCaseLabel", "personalityCaseNoteLabel"}}};
+  for (const Row& row : rows) {
+    movePointerTo(tab.panel().hwnd(), centreOf(tab.panel().buttonRect(row.button)));
+    EXPECT_EQ(tab.panel().hoveredButton(), row.button);
+    for (const char* name : row.names) {
+      EXPECT_EQ(tab.panel().textColour(name), win32::kRedColour) << row.button << " " << name;
+    }
+    movePointerTo(tab.panel().hwnd(), POINT{5, 5});
+    for (const char* name : row.names) {
+      EXPECT_EQ(tab.panel().textColour(name), win32::kBlackColour) << row.button << " " << name;
+    }
+  }
+}
+
+TEST_F(CaseFeeTabTest, TheDecimalSeparatorIsTheUsersRegionalSetting) {
+  pasteOver(control("amountEdit"), "10005.5");
+  const std::string separator = desktop.decimalSymbol();
+  if (separator == ".") {
+    EXPECT_EQ(text("propertyFeeButton"), "50.14");
+  } else {
+    EXPECT_EQ(utf8Text(control("amountEdit")), "0");
+  }
+}
+
+class ApplicationFeeTabTest : public ::testing::Test {
+ protected:
+  HWND control(const char* name) { return tab.panel().control(name); }
+  std::string text(const char* name) { return tab.panel().text(name); }
+
+  RecordingDesktop desktop;
+  HostWindow host{desktop};
+  win32::ApplicationFeeTab tab{desktop, host.hwnd(), 0, 0};
+};
+
+TEST_F(ApplicationFeeTabTest, TypingTheListAndTheCopy) {
+  typeText(control("amountEdit"), "895999");
+  EXPECT_EQ(text("amountInWordsLabel"), "八十九万五千九百九十九元");
+  EXPECT_EQ(text("preservationFeeButton"), "4999.99");
+  pressDown(control("renderingList"));
+  EXPECT_EQ(text("executionFeeButton"), "11359.99") << "a closed list evaluates nothing";
+  chooseItem(control("renderingList"), 1);
+  EXPECT_EQ(text("executionFeeButton"), "一万一千三百五十九元九角九分");
+  clickButton(tab.panel(), "paymentOrderFeeButton");
+  EXPECT_EQ(clipboardText(), text("paymentOrderFeeButton"));
+
+  // No length limit: every character from the tenth on shows the message.
+  typeText(control("amountEdit"), "12345");
+  EXPECT_EQ(utf8Text(control("amountEdit")), "89599912345");
+  EXPECT_EQ(desktop.messages, Lines(2, "真有十亿的吗?数额过大。"));
+  // A bad amount, set to "0" once; "0" itself sets nothing more.
+  pasteOver(control("amountEdit"), "abc");
+  EXPECT_EQ(utf8Text(control("amountEdit")), "0");
+  EXPECT_EQ(GetFocus(), control("amountEdit"));
+  pasteOver(control("amountEdit"), "0");
+  EXPECT_EQ(utf8Text(control("amountEdit")), "0");
+}
+
+}  // namespace
+}  // namespace kelmora::test
