@@ -1,5 +1,6 @@
 # Installs with apt-get whatever of Kelmora's build, test and run needs is
-# missing on a Debian 12 machine. Sourced by scripts/test and scripts/run.
+# missing on a Debian 12 machine (the Windows cross build and Wine included).
+# Sourced by scripts/test, scripts/test-windows and scripts/run.
 kelmora_packages=(
   g++ cmake ninja-build pkg-config file dpkg-dev util-linux
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -9,6 +10,7 @@ kelmora_packages=(
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   desktop-file-utils appstream
   python3
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis googletest
 )
 
 kelmora_install_deps() {

@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "store/hive_document.h"
-#include "store/hive_registry.h"
 #include "store/registry.h"
 #include "tests/support/temporary_hive.h"
 
 namespace kelmora {
 namespace {
 
-using test::baseAmountHive;
 using test::TemporaryHive;
 
 const std::string& kKey = test::kBaseAmountKey;
@@ -29,14 +28,25 @@ std::string messageOf(const std::function<void()>& action) {
   return "(no error)";
 }
 
+// A key's values as lines of an export, by name in lower case (the registry
+// keeps a name's case as it was first written).
+std::map<std::string, std::vector<std::string>> valueLines(const HiveDocument& hive,
+                                                           const std::string& key) {
+  std::map<std::string, std::vector<std::string>> lines;
+  for (HiveValue value : hive.values(key)) {
+    for (char& c : value.name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    lines[value.name] = hiveValueLines(value);
+  }
+  return lines;
+}
+
 TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
   TemporaryHive hive;
-  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
 
-  EXPECT_EQ(EnsureBaseAmounts(registry), (EnsuredBaseAmounts{{50, 100}, true}));
+  EXPECT_EQ(EnsureBaseAmounts(hive.registry()), (EnsuredBaseAmounts{{50, 100}, true}));
 
-  const HiveDocument stored =
-      HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "machine");
+  const std::string text = hive.machineHiveText();
+  const HiveDocument stored = HiveDocument::parse(text, "machine");
   for (const auto& [name, number] :
        std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
     const HiveValue* value = stored.findValue(kKey, name);
@@ -44,13 +54,11 @@ TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
     EXPECT_EQ(value->type, RegistryValueType::Dword) << name;
     EXPECT_EQ(value->data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << name;
   }
-  EXPECT_NE(TemporaryHive::read(hive.machineHive())
-                .find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"),
-            std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(hive.userHive()));
+  EXPECT_NE(text.find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"), std::string::npos);
+  EXPECT_EQ(hive.userHiveText(), "") << "no per-user copy";
 
-  HiveRegistry nextRun(hive.machineHive(), hive.userDirectory());
-  EXPECT_EQ(EnsureBaseAmounts(nextRun), (EnsuredBaseAmounts{{50, 100}, false}));
+  EXPECT_EQ(EnsureBaseAmounts(hive.registry()), (EnsuredBaseAmounts{{50, 100}, false}))
+      << "the next run";
 }
 
 TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {
@@ -65,10 +73,10 @@ TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {
   };
   for (const Case& c : cases) {
     TemporaryHive hive;
-    TemporaryHive::write(hive.machineHive(), baseAmountHive(c.lines));
-    HiveRegistry registry(hive.machineHive(), hive.userDirectory());
-    EXPECT_EQ(EnsureBaseAmounts(registry), (EnsuredBaseAmounts{c.expected, false})) << c.lines;
-    EXPECT_EQ(ReadBaseAmounts(registry), c.expected) << c.lines;
+    hive.writeBaseAmountKey(c.lines);
+    EXPECT_EQ(EnsureBaseAmounts(hive.registry()), (EnsuredBaseAmounts{c.expected, false}))
+        << c.lines;
+    EXPECT_EQ(ReadBaseAmounts(hive.registry()), c.expected) << c.lines;
   }
 }
 
@@ -88,25 +96,23 @@ TEST(BaseAmountStore, ValuesThatAreNotFourByteDwordsFailWithTheirName) {
   };
   for (const Case& c : cases) {
     TemporaryHive hive;
-    TemporaryHive::write(hive.machineHive(), baseAmountHive(c.lines));
-    const std::string before = TemporaryHive::read(hive.machineHive());
-    HiveRegistry registry(hive.machineHive(), hive.userDirectory());
-    EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(registry); }), c.message) << c.lines;
-    EXPECT_EQ(messageOf([&] { ReadBaseAmounts(registry); }), c.message) << c.lines;
-    EXPECT_EQ(TemporaryHive::read(hive.machineHive()), before) << "a missing value is not repaired";
+    hive.writeBaseAmountKey(c.lines);
+    const std::string before = hive.machineHiveText();
+    EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(hive.registry()); }), c.message) << c.lines;
+    EXPECT_EQ(messageOf([&] { ReadBaseAmounts(hive.registry()); }), c.message) << c.lines;
+    EXPECT_EQ(hive.machineHiveText(), before) << "a missing value is not repaired";
   }
 }
 
 TEST(BaseAmountStore, ReadingAMissingKeyLeavesItCreatedAndEmpty) {
   TemporaryHive hive;
-  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
-  EXPECT_EQ(messageOf([&] { ReadBaseAmounts(registry); }), "Failed to get data for 'lihun'");
-  const HiveDocument stored =
-      HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "machine");
+  EXPECT_EQ(messageOf([&] { ReadBaseAmounts(hive.registry()); }), "Failed to get data for 'lihun'");
+  const HiveDocument stored = HiveDocument::parse(hive.machineHiveText(), "machine");
   EXPECT_TRUE(stored.hasKey(kKey));
   EXPECT_TRUE(stored.values(kKey).empty());
   // The key now exists, so the next start reads instead of creating.
-  EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(registry); }), "Failed to get data for 'lihun'");
+  EXPECT_EQ(messageOf([&] { EnsureBaseAmounts(hive.registry()); }),
+            "Failed to get data for 'lihun'");
 }
 
 TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
@@ -123,10 +129,9 @@ TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
       "\r\n"
       "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
       "@=hex(7):61,00,00,00\r\n";
-  TemporaryHive::write(hive.machineHive(), before);
-  HiveRegistry registry(hive.machineHive(), hive.userDirectory());
+  hive.writeMachineHive(before);
 
-  WriteBaseAmounts(registry, {120, 300});
+  WriteBaseAmounts(hive.registry(), {120, 300});
 
   const std::string after =
       "Windows Registry Editor Version 5.00\r\n"
@@ -141,8 +146,17 @@ TEST(BaseAmountStore, WriteKeepsEverythingElseInTheHive) {
       "\r\n"
       "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
       "@=hex(7):61,00,00,00\r\n";
-  EXPECT_EQ(TemporaryHive::read(hive.machineHive()), after);
-  const BaseAmounts read = ReadBaseAmounts(registry);
+  // Every other value and key stays as it was...
+  const HiveDocument expected = HiveDocument::parse(after, "expected");
+  const HiveDocument stored = HiveDocument::parse(hive.machineHiveText(), "machine");
+  for (const std::string& key : expected.keyPaths()) {
+    EXPECT_EQ(valueLines(stored, key), valueLines(expected, key)) << key;
+  }
+#ifndef _WIN32
+  // ...and a hive file keeps its comments, line ends and order too.
+  EXPECT_EQ(hive.machineHiveText(), after);
+#endif
+  const BaseAmounts read = ReadBaseAmounts(hive.registry());
   EXPECT_EQ(read.Divorce, 120);
   EXPECT_EQ(read.Personality, 300);
 }
