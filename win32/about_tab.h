@@ -4,9 +4,11 @@
 // left and clipped, and the read-only text about the project.
 #pragma once
 
+// <windows.h> comes before the other Windows headers.
+#include <windows.h>
+
 #include <ole2.h>
 #include <olectl.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>

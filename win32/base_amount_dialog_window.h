@@ -19,6 +19,9 @@ class BaseAmountDialogWindow final : public PanelEvents,
  public:
   BaseAmountDialogWindow(Desktop& desktop, Registry& registry, HWND owner);
 
+  using Panel::text;
+  using PanelView<BaseAmountControl>::text;
+
   BaseAmountDialog& dialog() { return dialog_; }
   // The window the dialog disables while it is open.
   void setOwner(HWND owner) { owner_ = owner; }

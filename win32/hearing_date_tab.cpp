@@ -159,7 +159,9 @@ HearingDateTab::HearingDateTab(Desktop& desktop, HWND parent, int x, int y)
   // The stored values go in before the change handlers can run: the picker
   // does not report values set by the program.
   const HWND picker = panel_.control(controlName(NoticeDatePicker));
-  SYSTEMTIME range[2] = {systemTimeOf(kFirstCalendarDate), systemTimeOf(kLastCalendarDate)};
+  // The last day to its last millisecond: the picker keeps a time of day.
+  SYSTEMTIME range[2] = {systemTimeOf(kFirstCalendarDate),
+                         systemTimeOf(kLastCalendarDate, 86'400'000 - 1)};
   SendMessageW(picker, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
   SendMessageW(picker, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(pickerFormat().c_str()));
   const OleDateTime stored = splitOleDate(kStoredNoticeDate).value();

@@ -17,6 +17,14 @@ constexpr UINT kDeferredCommand = WM_APP + 1;
 // it takes this many more pixels.
 constexpr int kListHeight = 120;
 
+std::wstring windowTextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
 std::vector<std::wstring> linesOf(std::string_view text) {
   std::vector<std::wstring> lines;
   std::size_t start = 0;
@@ -124,6 +132,7 @@ void Panel::createControls() {
           CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, hwnd(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
                           instance, nullptr);
+      item.editText = text;
       if (control.kind == ControlKind::DropDownList) {
         for (const std::wstring& line : linesOf(control.text)) {
           SendMessageW(item.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
@@ -180,10 +189,8 @@ void Panel::applyDpi(UINT dpi) {
 void Panel::sizeLabelToText(Item& item) {
   const ControlLayout& control = *item.layout;
   const LayoutFont& font = control.font.family.empty() ? layout_.font : control.font;
-  const int length = GetWindowTextLengthW(item.hwnd);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(item.hwnd, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
+  const std::wstring text = windowTextOf(item.hwnd);
+  const int length = static_cast<int>(text.size());
   const HDC dc = GetDC(item.hwnd);
   const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi_));
   SIZE size{0, 0};
@@ -237,11 +244,7 @@ std::string Panel::text(std::string_view name) const {
   const Item* item = find(name);
   if (item == nullptr) return {};
   if (item->hwnd == nullptr) return toUtf8(item->text);
-  const int length = GetWindowTextLengthW(item->hwnd);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(item->hwnd, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return toUtf8(text);
+  return toUtf8(windowTextOf(item->hwnd));
 }
 
 void Panel::setText(std::string_view name, std::string_view text) {
@@ -437,9 +440,18 @@ LRESULT Panel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (name.empty()) return 0;
       if (HIWORD(wParam) == CBN_CLOSEUP) {
         PostMessageW(hwnd(), kDeferredCommand, LOWORD(wParam), lParam);
-      } else {
-        events_.commanded(name, HIWORD(wParam));
+        return 0;
       }
+      if (HIWORD(wParam) == EN_CHANGE) {
+        // An edit reports a change for every WM_SETTEXT, even of the text it
+        // holds, and Wine's for a key its length limit refused: only a new
+        // text is a change.
+        Item* item = find(name);
+        const std::wstring now = windowTextOf(item->hwnd);
+        if (now == item->editText) return 0;
+        item->editText = now;
+      }
+      events_.commanded(name, HIWORD(wParam));
       return 0;
     }
     case kDeferredCommand: {

@@ -95,7 +95,8 @@ class Panel : public Window {
   struct Item {
     const ControlLayout* layout = nullptr;
     HWND hwnd = nullptr;
-    std::wstring text;  // of a drawn item
+    std::wstring text;      // of a drawn item
+    std::wstring editText;  // of an edit, as its last change left it
     bool visible = true;
     bool hasColour = false;
     COLORREF colour = 0;

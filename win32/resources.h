@@ -2,9 +2,11 @@
 // and the about page's two JPEG pictures.
 #pragma once
 
+// <windows.h> comes before the other Windows headers.
+#include <windows.h>
+
 #include <ole2.h>
 #include <olectl.h>
-#include <windows.h>
 
 #include <string>
 #include <string_view>

@@ -20,6 +20,29 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Sets a text twice into a plain edit control and counts the changes it
+// reports to its parent.
+int changesReportedBySettingTwice(const wchar_t* text) {
+  static int changes = 0;
+  changes = 0;
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) ++changes;
+    return DefWindowProcW(window, message, wParam, lParam);
+  };
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"KelmoraEditChangeCounter";
+  RegisterClassW(&windowClass);
+  const HWND parent = CreateWindowExW(0, L"KelmoraEditChangeCounter", L"", WS_POPUP, 0, 0, 100, 40,
+                                      nullptr, nullptr, windowClass.hInstance, nullptr);
+  const HWND edit = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent,
+                                    nullptr, windowClass.hInstance, nullptr);
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  DestroyWindow(parent);
+  return changes;
+}
+
 class CaseFeeTabTest : public ::testing::Test {
  protected:
   CaseFeeTabTest() { hive.writeAmounts(50, 100); }
@@ -71,19 +94,18 @@ TEST_F(CaseFeeTabTest, TheFieldTakesTwelveCharactersAndATenthShowsTheMessage) {
   EXPECT_EQ(results(), before);
 }
 
-// An edit reports a change for every WM_SETTEXT, even of the text it holds:
-// the tab sets the field only when its text differs, so a bad amount runs the
-// evaluation exactly once more, nested, and the nesting ends there.
+// An edit control reports a change for every WM_SETTEXT, even of the text it
+// holds. The tab sets the field only when its text differs (and takes only a
+// new text for a change), so a bad amount runs the evaluation exactly once
+// more, nested, and the nesting ends there.
 TEST_F(CaseFeeTabTest, ABadAmountBecomesZeroThroughOneNestedEvaluation) {
-  int changes = 0;
   const HWND edit = control("amountEdit");
-  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
-  pumpMessages();
   // The trap itself, in this environment's edit control.
+  EXPECT_EQ(changesReportedBySettingTwice(L"7"), 2) << "an equal text reports a change too";
+  pasteOver(edit, "7");
   const int openingsBefore = registry.openings;
   SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
-  changes = registry.openings - openingsBefore;
-  EXPECT_EQ(changes, 1) << "an equal text still reports a change";
+  EXPECT_EQ(registry.openings, openingsBefore) << "and the tab takes it for none";
 
   struct Case {
     std::string text;

@@ -33,7 +33,11 @@ void expectFollows(const PageLayout& layout, win32::Panel& panel) {
     }
     EXPECT_EQ(place.left, x);
     EXPECT_EQ(place.top, y);
-    if (control.width > 0 && control.kind != ControlKind::DropDownList) {
+    if (control.kind == ControlKind::Label) {
+      // A label of one line is as wide as its text in the font at hand.
+      EXPECT_GE(place.right - place.left, control.width);
+      EXPECT_GE(place.bottom - place.top, control.height);
+    } else if (control.kind != ControlKind::DropDownList) {
       EXPECT_EQ(place.right - place.left, control.width);
       EXPECT_EQ(place.bottom - place.top, control.height);
     }

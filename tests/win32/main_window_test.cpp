@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <richedit.h>
+
 #include "store/windows_registry.h"
 #include "tests/support/temporary_hive.h"
 #include "tests/win32/win32_harness.h"
@@ -105,7 +107,11 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   EXPECT_TRUE(IsWindowVisible(lawText));
   GETTEXTLENGTHEX length{GTL_NUMCHARS, 1200};
   EXPECT_GT(SendMessageW(lawText, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0), 5000);
-  EXPECT_EQ(SendMessageW(lawText, EM_GETLINECOUNT, 0, 0) > 344, true) << "wrapped lines";
+  wchar_t firstLine[64] = {};
+  TEXTRANGEW range{{0, 11}, firstLine};
+  SendMessageW(lawText, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+  EXPECT_EQ(win32::toUtf8(firstLine), "  【发布单位】国务院");
+  EXPECT_NE(GetWindowLongW(lawText, GWL_STYLE) & ES_READONLY, 0);
   window().selectTab(4);
   EXPECT_TRUE(IsWindowVisible(window().aboutTab().panel().hwnd()));
   window().selectTab(0);

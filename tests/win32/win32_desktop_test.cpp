@@ -24,7 +24,17 @@ BOOL CALLBACK findBox(HWND window, LPARAM) {
   if (std::wstring(className) != L"#32770" || !IsWindowVisible(window)) return TRUE;
   seen.title = utf8Text(window);
   seen.text = utf8Text(GetDlgItem(window, 0xFFFF));
-  seen.hasIcon = GetDlgItem(window, 0x14) != nullptr;  // the box's icon control
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM) -> BOOL {
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if ((style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) &&
+            SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+          seen.hasIcon = true;
+        }
+        return TRUE;
+      },
+      0);
   GetWindowRect(window, &seen.frame);
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   return FALSE;

@@ -5,8 +5,10 @@
 // arrow keys, clicks on the drawn buttons, the pointer moved with SendInput).
 #pragma once
 
-#include <commctrl.h>
+// <windows.h> comes before the other Windows headers.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,8 @@ inline std::string utf8Text(HWND window) { return win32::toUtf8(windowText(windo
 // does.
 inline void typeText(HWND edit, const std::string& text) {
   SetFocus(edit);
-  SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+  const int end = GetWindowTextLengthW(edit);
+  SendMessageW(edit, EM_SETSEL, end, end);
   for (const wchar_t c : win32::toWide(text)) SendMessageW(edit, WM_CHAR, c, 1);
   pumpMessages();
 }
