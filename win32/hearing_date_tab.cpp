@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/official_holidays.h"
+#include "pages/handler_guard.h"
 #include "pages/layouts.h"
 #include "win32/look.h"
 #include "win32/text.h"
@@ -115,10 +116,7 @@ std::vector<DayCell> dayCells(HWND calendar) {
 // Paints the official calendar's marks over the month calendar's own
 // drawing: an official holiday's number in red with a small 休, an adjusted
 // working day's with a small 班.
-LRESULT CALLBACK markOfficialDays(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR, DWORD_PTR) {
-  if (message != WM_PAINT) return DefSubclassProc(calendar, message, wParam, lParam);
-  const LRESULT result = DefSubclassProc(calendar, message, wParam, lParam);
+void paintMarks(HWND calendar) {
   SYSTEMTIME selected{};
   SendMessageW(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&selected));
   const HDC dc = GetDC(calendar);
@@ -146,6 +144,17 @@ LRESULT CALLBACK markOfficialDays(HWND calendar, UINT message, WPARAM wParam, LP
     SelectObject(dc, old);
   }
   ReleaseDC(calendar, dc);
+}
+
+// The month calendar's window procedure, with the marks after its painting;
+// the marks are painted inside the program's guard (the desktop is the
+// subclass's data).
+LRESULT CALLBACK markOfficialDays(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR, DWORD_PTR desktop) {
+  const LRESULT result = DefSubclassProc(calendar, message, wParam, lParam);
+  if (message == WM_PAINT) {
+    runGuarded(*reinterpret_cast<Desktop*>(desktop), [calendar] { paintMarks(calendar); });
+  }
   return result;
 }
 
@@ -174,7 +183,7 @@ HearingDateTab::HearingDateTab(Desktop& desktop, HWND parent, int x, int y)
       systemTimeOf(dateOfDayNumber(oleWholeDay(kStoredCalendarDate).value()));
   SendMessageW(calendar, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&storedCalendar));
   EnableWindow(calendar, FALSE);
-  SetWindowSubclass(calendar, &markOfficialDays, 0, 0);
+  SetWindowSubclass(calendar, &markOfficialDays, 0, reinterpret_cast<DWORD_PTR>(&desktop));
   addCalendarTooltip();
 }
 

@@ -16,7 +16,8 @@
 namespace kelmora::test {
 namespace {
 
-void expectFollows(const PageLayout& layout, win32::Panel& panel) {
+void expectFollows(const PageLayout& layout, win32::Panel& panel, int dpi = 96) {
+  const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
   for (const ControlLayout& control : layout.controls) {
     SCOPED_TRACE(std::string(layout.name) + "." + std::string(control.name));
     const HWND window = panel.control(control.name);
@@ -31,22 +32,22 @@ void expectFollows(const PageLayout& layout, win32::Panel& panel) {
       x += parent->x;
       y += parent->y;
     }
-    EXPECT_EQ(place.left, x);
-    EXPECT_EQ(place.top, y);
+    EXPECT_EQ(place.left, scaled(x));
+    EXPECT_EQ(place.top, scaled(y));
     if (control.kind == ControlKind::Label) {
       // A label of one line is as wide as its text in the font at hand.
-      EXPECT_GE(place.right - place.left, control.width);
-      EXPECT_GE(place.bottom - place.top, control.height);
+      EXPECT_GE(place.right - place.left, scaled(control.width));
+      EXPECT_GE(place.bottom - place.top, scaled(control.height));
     } else if (control.kind != ControlKind::DropDownList) {
-      EXPECT_EQ(place.right - place.left, control.width);
-      EXPECT_EQ(place.bottom - place.top, control.height);
+      EXPECT_EQ(place.right - place.left, scaled(control.width));
+      EXPECT_EQ(place.bottom - place.top, scaled(control.height));
     }
     if (!control.font.family.empty()) {
       LOGFONTW font{};
       GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font,
                  &font);
       EXPECT_EQ(win32::toUtf8(font.lfFaceName), control.font.family);
-      EXPECT_EQ(font.lfHeight, -control.font.pixels);
+      EXPECT_EQ(font.lfHeight, -scaled(control.font.pixels));
       EXPECT_EQ(font.lfWeight >= FW_BOLD, control.font.bold);
       EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
     }
@@ -67,6 +68,22 @@ TEST(Win32LayoutsTest, EveryWindowStandsWhereItsTablePutsIt) {
   expectFollows(hearingDateLayout(), hearingDate.panel());
   expectFollows(aboutLayout(), about.panel());
   expectFollows(baseAmountDialogLayout(), dialog);
+}
+
+// On a monitor of 150 %, every place, size and font is scaled from the
+// layouts' 96 DPI; so are the buttons the panel draws.
+TEST(Win32LayoutsTest, AnotherDpiScalesEverything) {
+  TemporaryHive hive;
+  RecordingDesktop desktop;
+  HostWindow host(desktop);
+  win32::BaseAmountDialogWindow dialog(desktop, hive.registry(), host.hwnd());
+  win32::CaseFeeTab caseFee(desktop, hive.registry(), dialog.dialog(), host.hwnd(), 0, 0);
+  caseFee.panel().applyDpi(144);
+  expectFollows(caseFeeLayout(), caseFee.panel(), 144);
+  const RECT button = caseFee.panel().buttonRect("propertyFeeButton");
+  EXPECT_EQ(button.left, 171);                 // 114 × 1.5
+  EXPECT_EQ(button.top, 180);                  // 120 × 1.5
+  EXPECT_EQ(button.right - button.left, 452);  // 301 × 1.5, rounded
 }
 
 }  // namespace
