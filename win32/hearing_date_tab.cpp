@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,27 +87,52 @@ std::vector<DayCell> dayCells(HWND calendar) {
     }
   }
   if (!cells.empty()) return cells;
+  // Rows along a vertical line, columns along a horizontal one, then the
+  // day of each cell's middle.
   RECT client;
   GetClientRect(calendar, &client);
-  for (int y = 0; y < client.bottom; y += 2) {
-    for (int x = 0; x < client.right; x += 2) {
-      MCHITTESTINFO hit{};
-      hit.cbSize = sizeof hit;
-      hit.pt = {x, y};
-      const UINT part =
-          static_cast<UINT>(SendMessageW(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-      if ((part & MCHT_CALENDARDATE) != MCHT_CALENDARDATE) continue;
-      auto found = std::find_if(cells.begin(), cells.end(), [&](const DayCell& cell) {
-        return cell.date.wYear == hit.st.wYear && cell.date.wMonth == hit.st.wMonth &&
-               cell.date.wDay == hit.st.wDay;
-      });
-      if (found == cells.end()) {
-        cells.push_back({hit.st, RECT{x, y, x + 2, y + 2}});
-      } else {
-        found->place.left = std::min<LONG>(found->place.left, x);
-        found->place.top = std::min<LONG>(found->place.top, y);
-        found->place.right = std::max<LONG>(found->place.right, x + 2);
-        found->place.bottom = std::max<LONG>(found->place.bottom, y + 2);
+  const auto dayAt = [calendar](int x, int y, SYSTEMTIME& day) {
+    MCHITTESTINFO hit{};
+    hit.cbSize = sizeof hit;
+    hit.pt = {x, y};
+    const UINT part =
+        static_cast<UINT>(SendMessageW(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    day = hit.st;
+    return (part & MCHT_CALENDARDATE) == MCHT_CALENDARDATE;
+  };
+  const auto sameDay = [](const SYSTEMTIME& a, const SYSTEMTIME& b) {
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay;
+  };
+  // The runs of one day along a line: [start, end) positions.
+  const auto runs = [&](int length, const std::function<bool(int, SYSTEMTIME&)>& at) {
+    std::vector<std::pair<int, int>> found;
+    int start = -1;
+    SYSTEMTIME previous{};
+    for (int i = 0; i <= length; ++i) {
+      SYSTEMTIME day{};
+      const bool isDay = i < length && at(i, day);
+      if (start >= 0 && (!isDay || !sameDay(day, previous))) {
+        found.emplace_back(start, i);
+        start = -1;
+      }
+      if (isDay && start < 0) {
+        start = i;
+        previous = day;
+      }
+    }
+    return found;
+  };
+  const auto rows =
+      runs(client.bottom, [&](int y, SYSTEMTIME& day) { return dayAt(client.right / 2, y, day); });
+  if (rows.empty()) return cells;
+  const int rowMiddle = (rows.front().first + rows.front().second) / 2;
+  const auto columns =
+      runs(client.right, [&](int x, SYSTEMTIME& day) { return dayAt(x, rowMiddle, day); });
+  for (const auto& [top, bottom] : rows) {
+    for (const auto& [left, right] : columns) {
+      SYSTEMTIME day{};
+      if (dayAt((left + right) / 2, (top + bottom) / 2, day)) {
+        cells.push_back({day, RECT{left, top, right, bottom}});
       }
     }
   }

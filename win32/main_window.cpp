@@ -60,12 +60,23 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
   statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
                                nullptr, instance, nullptr);
 
-  caseFeeTab_ = std::make_unique<CaseFeeTab>(desktop_, registry_, baseAmountDialog_, hwnd(), 0, 0);
+  layOut();
+  const POINT origin = tabOrigin();
+  caseFeeTab_ = std::make_unique<CaseFeeTab>(desktop_, registry_, baseAmountDialog_, hwnd(),
+                                             origin.x, origin.y);
   activation_ = std::make_unique<MainWindowActivation>(caseFeeTab_->page());
   applyDpi(dpi_);
 }
 
 MainWindow::~MainWindow() = default;
+
+POINT MainWindow::tabOrigin() const {
+  // The tabs are made in their place from the start, in the layouts' unscaled
+  // pixels, so that nothing is ever drawn where they are made first.
+  const RECT place = tabPlace();
+  return {MulDiv(place.left, 96, static_cast<int>(dpi_)),
+          MulDiv(place.top, 96, static_cast<int>(dpi_))};
+}
 
 RECT MainWindow::tabPlace() const {
   RECT place;
@@ -136,7 +147,8 @@ void MainWindow::layOut() {
 
 ApplicationFeeTab& MainWindow::applicationFeeTab() {
   if (!applicationFeeTab_) {
-    applicationFeeTab_ = std::make_unique<ApplicationFeeTab>(desktop_, hwnd(), 0, 0);
+    const POINT origin = tabOrigin();
+    applicationFeeTab_ = std::make_unique<ApplicationFeeTab>(desktop_, hwnd(), origin.x, origin.y);
     layOut();
   }
   return *applicationFeeTab_;
@@ -144,7 +156,8 @@ ApplicationFeeTab& MainWindow::applicationFeeTab() {
 
 HearingDateTab& MainWindow::hearingDateTab() {
   if (!hearingDateTab_) {
-    hearingDateTab_ = std::make_unique<HearingDateTab>(desktop_, hwnd(), 0, 0);
+    const POINT origin = tabOrigin();
+    hearingDateTab_ = std::make_unique<HearingDateTab>(desktop_, hwnd(), origin.x, origin.y);
     layOut();
   }
   return *hearingDateTab_;
@@ -160,7 +173,8 @@ LawTextTab& MainWindow::lawTextTab() {
 
 AboutTab& MainWindow::aboutTab() {
   if (!aboutTab_) {
-    aboutTab_ = std::make_unique<AboutTab>(desktop_, hwnd(), 0, 0);
+    const POINT origin = tabOrigin();
+    aboutTab_ = std::make_unique<AboutTab>(desktop_, hwnd(), origin.x, origin.y);
     layOut();
   }
   return *aboutTab_;

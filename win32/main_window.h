@@ -48,6 +48,7 @@ class MainWindow final : public Window, private PanelEvents {
  private:
   void layOut();
   RECT tabPlace() const;
+  POINT tabOrigin() const;
   HWND tabWindow(int index) const;
   void showSelectedTab();
   void applyDpi(UINT dpi);
