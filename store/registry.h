@@ -1,8 +1,7 @@
 // The registry layer: the operations the base amount store needs from a
 // Windows-style registry (HKEY_LOCAL_MACHINE). Backends: a hive file on Linux
-// (hive_registry.h); the Windows registry itself can sit behind the same
-// interface (RegOpenKeyExA, RegCreateKeyExA, RegQueryValueExA,
-// RegSetValueExA, RegCloseKey). RegistrySession (registry_session.h) turns the
+// (hive_registry.h) and the Windows registry itself on Windows
+// (windows_registry.h). RegistrySession (registry_session.h) turns the
 // backend's plain yes/no answers into the RegistryError messages users see.
 #pragma once
 
