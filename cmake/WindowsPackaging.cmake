@@ -23,6 +23,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E chdir ${kelmora_portable} ${CMAKE_COMMAND} -E tar cf ${kelmora_zip}
           --format=zip Kelmora
   DEPENDS kelmora ${PROJECT_SOURCE_DIR}/README.md
+          ${PROJECT_SOURCE_DIR}/resources/official_holidays.LICENSE
   COMMENT "Zipping the portable Kelmora")
 set(kelmora_packages ${kelmora_zip})
 if(KELMORA_MAKENSIS)
@@ -31,6 +32,7 @@ if(KELMORA_MAKENSIS)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${kelmora_package_dir}
     COMMAND ${KELMORA_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${PROJECT_BINARY_DIR}/kelmora.nsi
     DEPENDS kelmora ${PROJECT_BINARY_DIR}/kelmora.nsi ${PROJECT_SOURCE_DIR}/README.md
+            ${PROJECT_SOURCE_DIR}/resources/official_holidays.LICENSE
     COMMENT "Making the Kelmora installer")
   list(APPEND kelmora_packages ${KELMORA_INSTALLER})
 else()

@@ -1,0 +1,119 @@
+// What the two start-up benchmarks of the Windows program share: the moment a
+// main window is on the screen with everything in it painted, and the
+// process's peak memory. The moment is a Unix time in microseconds, the clock
+// `date +%s%6N` reads, so that bench/windows/startup.sh can take it from the
+// time it took just before starting the process: Wine's start of the process
+// and the loading of the program are included.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kelmora::bench {
+
+// FILETIME counts 100 ns from 1601; Unix time starts 11644473600 s later.
+inline long long unixMicroseconds(const FILETIME& time) {
+  const unsigned long long ticks =
+      (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  return static_cast<long long>((ticks - 116444736000000000ULL) / 10);
+}
+
+inline long long nowMicroseconds() {
+  FILETIME now;
+  GetSystemTimePreciseAsFileTime(&now);
+  return unixMicroseconds(now);
+}
+
+// When this process was created, as Windows (here: Wine) noted it.
+inline long long processCreatedMicroseconds() {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+  return unixMicroseconds(created);
+}
+
+// The peak working set in kB, 0 when unknown.
+inline unsigned long long peakWorkingSetKilobytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return counters.PeakWorkingSetSize / 1024;
+}
+
+// The file the report goes to: the whole command line, without the quotes
+// around it; empty for stdout.
+inline std::wstring reportPathFrom(const wchar_t* commandLine) {
+  std::wstring path = commandLine != nullptr ? commandLine : L"";
+  while (!path.empty() && (path.back() == L' ' || path.back() == L'"')) path.pop_back();
+  while (!path.empty() && (path.front() == L' ' || path.front() == L'"')) path.erase(0, 1);
+  return path;
+}
+
+// Watches the main window from before it is shown. runUntilShown() then runs
+// its messages as the program's loop does until the window has had its first
+// WM_PAINT and the queue has run dry once after it (no sent, posted, input,
+// paint or timer message left: the window and its children are painted), and
+// writes "shown_us=<Unix µs> created_us=<Unix µs> peak_kb=<kB>", followed by
+// "<name>_us=<Unix µs>" for each step of the start-up that mark() noted.
+class WindowShownProbe {
+ public:
+  explicit WindowShownProbe(HWND window) : window_(window) {
+    SetWindowSubclass(window_, &WindowShownProbe::watch, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
+  }
+  ~WindowShownProbe() { RemoveWindowSubclass(window_, &WindowShownProbe::watch, kSubclassId); }
+  WindowShownProbe(const WindowShownProbe&) = delete;
+  WindowShownProbe& operator=(const WindowShownProbe&) = delete;
+
+  // Notes the end of a step of the start-up (now, or at an earlier time).
+  void mark(const char* step, long long time = nowMicroseconds()) {
+    marks_.emplace_back(step, time);
+  }
+
+  // False when the loop ended (WM_QUIT) before the window was shown.
+  bool runUntilShown(const std::wstring& reportPath) {
+    MSG message;
+    for (;;) {
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) return false;
+        if (!IsDialogMessageW(window_, &message)) {
+          TranslateMessage(&message);
+          DispatchMessageW(&message);
+        }
+      }
+      if (painted_) break;
+      WaitMessage();
+    }
+    const long long shown = nowMicroseconds();
+    FILE* out = reportPath.empty() ? stdout : _wfopen(reportPath.c_str(), L"w");
+    if (out == nullptr) return false;
+    std::fprintf(out, "shown_us=%lld created_us=%lld peak_kb=%llu", shown,
+                 processCreatedMicroseconds(), peakWorkingSetKilobytes());
+    for (const auto& [step, time] : marks_) std::fprintf(out, " %s_us=%lld", step, time);
+    std::fprintf(out, "\n");
+    if (out != stdout) std::fclose(out);
+    return true;
+  }
+
+ private:
+  static constexpr UINT_PTR kSubclassId = 0x4b454c;
+
+  static LRESULT CALLBACK watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR self) {
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_PAINT) reinterpret_cast<WindowShownProbe*>(self)->painted_ = true;
+    return result;
+  }
+
+  HWND window_;
+  bool painted_ = false;
+  std::vector<std::pair<const char*, long long>> marks_;
+};
+
+}  // namespace kelmora::bench
