@@ -10,6 +10,7 @@
 #include "core/official_holidays.h"
 #include "pages/handler_guard.h"
 #include "pages/layouts.h"
+#include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/text.h"
 

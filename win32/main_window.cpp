@@ -6,6 +6,7 @@
 #include "win32/about_tab.h"
 #include "win32/application_fee_tab.h"
 #include "win32/case_fee_tab.h"
+#include "win32/dpi.h"
 #include "win32/hearing_date_tab.h"
 #include "win32/law_text_tab.h"
 #include "win32/look.h"
@@ -37,11 +38,11 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
       registry_(registry),
       baseAmountDialog_(baseAmountDialog),
       header_(desktop, headerLayout(), *this, {{"titleEdgeLabel", "titleLabel"}, true, false}) {
-  dpi_ = GetDpiForSystem();
-  RECT frame{0, 0, scaled(kClientWidth, dpi_), scaled(kClientHeight, dpi_)};
-  AdjustWindowRectExForDpi(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT, dpi_);
+  dpi_ = systemDpi();
+  const SIZE frame = frameSizeFor(scaled(kClientWidth, dpi_), scaled(kClientHeight, dpi_), kStyle,
+                                  WS_EX_CONTROLPARENT, dpi_);
   create(L"KelmoraMainWindow", WS_EX_CONTROLPARENT, kStyle, L"通用正式版(第四版)", kLeft, kTop,
-         frame.right - frame.left, frame.bottom - frame.top, nullptr);
+         frame.cx, frame.cy, nullptr);
   dpi_ = dpiOf(hwnd());
   const HINSTANCE instance = GetModuleHandleW(nullptr);
 

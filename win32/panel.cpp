@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "win32/controls.h"
+#include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/text.h"
 
@@ -51,11 +52,11 @@ void Panel::createChild(HWND parent, int x, int y) {
 }
 
 void Panel::createTopLevel(HWND owner, DWORD style, const wchar_t* title, int x, int y) {
-  dpi_ = GetDpiForSystem();
-  RECT frame{0, 0, scaled(layout_.width, dpi_), scaled(layout_.height, dpi_)};
-  AdjustWindowRectExForDpi(&frame, style, FALSE, WS_EX_CONTROLPARENT, dpi_);
-  create(L"KelmoraDialog", WS_EX_CONTROLPARENT, style | WS_CLIPCHILDREN, title, x, y,
-         frame.right - frame.left, frame.bottom - frame.top, owner);
+  dpi_ = systemDpi();
+  const SIZE frame = frameSizeFor(scaled(layout_.width, dpi_), scaled(layout_.height, dpi_), style,
+                                  WS_EX_CONTROLPARENT, dpi_);
+  create(L"KelmoraDialog", WS_EX_CONTROLPARENT, style | WS_CLIPCHILDREN, title, x, y, frame.cx,
+         frame.cy, owner);
   createControls();
 }
 

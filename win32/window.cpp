@@ -60,11 +60,4 @@ LRESULT CALLBACK Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
   return handled ? result : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-int scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
-
-UINT dpiOf(HWND hwnd) {
-  const UINT dpi = hwnd != nullptr ? GetDpiForWindow(hwnd) : 0;
-  return dpi != 0 ? dpi : GetDpiForSystem();
-}
-
 }  // namespace kelmora::win32

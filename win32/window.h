@@ -39,8 +39,4 @@ class Window {
   HWND hwnd_ = nullptr;
 };
 
-// The window's DPI scaled from the layouts' 96.
-int scaled(int pixels, UINT dpi);
-UINT dpiOf(HWND hwnd);
-
 }  // namespace kelmora::win32
