@@ -22,6 +22,16 @@ HFONT fontFor(const LayoutFont& font, UINT dpi) {
   return made;
 }
 
+SIZE textExtent(HFONT font, std::wstring_view text) {
+  // One memory DC of the screen's kind serves every measurement.
+  static const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{0, 0};
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  return size;
+}
+
 COLORREF colourOf(LayoutColour colour) {
   switch (colour) {
     case LayoutColour::Black:

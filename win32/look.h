@@ -5,11 +5,15 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "pages/layouts.h"
 
 namespace kelmora::win32 {
 
 HFONT fontFor(const LayoutFont& font, UINT dpi);
+// The size of a line of text in a font, as the screen draws it.
+SIZE textExtent(HFONT font, std::wstring_view text);
 COLORREF colourOf(LayoutColour colour);
 HBRUSH brushOf(COLORREF colour);
 

@@ -60,13 +60,15 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
   header_.createChild(hwnd(), 0, 0);
   statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
                                nullptr, instance, nullptr);
-
+  // The header was made for this DPI; the tab row's font decides where the
+  // tabs lie.
+  setOwnFonts();
   layOut();
   const POINT origin = tabOrigin();
   caseFeeTab_ = std::make_unique<CaseFeeTab>(desktop_, registry_, baseAmountDialog_, hwnd(),
                                              origin.x, origin.y);
   activation_ = std::make_unique<MainWindowActivation>(caseFeeTab_->page());
-  applyDpi(dpi_);
+  layOut();
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,8 +106,7 @@ HWND MainWindow::tabWindow(int index) const {
   }
 }
 
-void MainWindow::applyDpi(UINT dpi) {
-  dpi_ = dpi;
+void MainWindow::setOwnFonts() {
   SendMessageW(tabControl_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor({"宋体", 15, true}, dpi_)),
                FALSE);
   SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor({"宋体", 11, false}, dpi_)),
@@ -116,6 +117,11 @@ void MainWindow::applyDpi(UINT dpi) {
     SendMessageW(statusBar_, SB_SETTEXTW, i,
                  reinterpret_cast<LPARAM>(toWide(kStatusTexts[i]).c_str()));
   }
+}
+
+void MainWindow::applyDpi(UINT dpi) {
+  dpi_ = dpi;
+  setOwnFonts();
   header_.applyDpi(dpi_);
   for (Panel* panel : {caseFeeTab_ ? &caseFeeTab_->panel() : nullptr,
                        applicationFeeTab_ ? &applicationFeeTab_->panel() : nullptr,

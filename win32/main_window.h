@@ -51,6 +51,9 @@ class MainWindow final : public Window, private PanelEvents {
   POINT tabOrigin() const;
   HWND tabWindow(int index) const;
   void showSelectedTab();
+  // The fonts of the tab row and the status bar, and the status bar's panels.
+  void setOwnFonts();
+  // Everything placed, sized and given fonts again for a DPI.
   void applyDpi(UINT dpi);
 
   Desktop& desktop_;

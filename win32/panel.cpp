@@ -129,11 +129,16 @@ void Panel::createControls() {
         break;
     }
     if (windowClass != nullptr) {
+      // Each control is made in its place, then given its font, so that
+      // nothing is laid out twice.
+      const RECT rect = windowRect(item, text);
       item.hwnd =
-          CreateWindowExW(exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, hwnd(),
+          CreateWindowExW(exStyle, windowClass, text.c_str(), style, rect.left, rect.top,
+                          rect.right - rect.left, rect.bottom - rect.top, hwnd(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
                           instance, nullptr);
       item.editText = text;
+      setFont(item);
       if (control.kind == ControlKind::DropDownList) {
         for (const std::wstring& line : linesOf(control.text)) {
           SendMessageW(item.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
@@ -143,7 +148,6 @@ void Panel::createControls() {
     items_.push_back(std::move(item));
     ++index;
   }
-  applyDpi(dpi_);
 }
 
 RECT Panel::itemRect(const Item& item) const {
@@ -153,24 +157,44 @@ RECT Panel::itemRect(const Item& item) const {
   return RECT{x, y, x + scaled(control.width, dpi_), y + scaled(control.height, dpi_)};
 }
 
+RECT Panel::windowRect(const Item& item, std::wstring_view text) const {
+  RECT rect = itemRect(item);
+  if (item.layout->kind == ControlKind::DropDownList) {
+    // The window of a drop-down list reaches down over the open list.
+    rect.bottom += scaled(kListHeight, dpi_);
+  } else if (growsWithText(item)) {
+    // A label of designed width keeps at least that width.
+    const SIZE size = textExtent(fontOf(item), text);
+    rect.right = rect.left + std::max<LONG>(size.cx, rect.right - rect.left);
+    rect.bottom = rect.top + std::max<LONG>(size.cy, rect.bottom - rect.top);
+  }
+  return rect;
+}
+
+HFONT Panel::fontOf(const Item& item) const {
+  const ControlLayout& control = *item.layout;
+  return fontFor(control.font.family.empty() ? layout_.font : control.font, dpi_);
+}
+
+void Panel::setFont(const Item& item) {
+  SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(item)), FALSE);
+  if (item.layout->kind == ControlKind::DropDownList) {
+    // The height of the closed list is its selection field's, set as an item
+    // height.
+    const RECT rect = itemRect(item);
+    SendMessageW(item.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 rect.bottom - rect.top - scaled(6, dpi_));
+  }
+}
+
 void Panel::applyDpi(UINT dpi) {
   dpi_ = dpi;
   for (Item& item : items_) {
-    const ControlLayout& control = *item.layout;
-    const LayoutFont& font = control.font.family.empty() ? layout_.font : control.font;
     if (item.hwnd == nullptr) continue;
-    SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font, dpi_)), FALSE);
-    const RECT rect = itemRect(item);
-    int height = rect.bottom - rect.top;
-    if (control.kind == ControlKind::DropDownList) {
-      // The height of the closed list is its selection field's, set as an
-      // item height; the window's height reaches down over the open list.
-      SendMessageW(item.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - scaled(6, dpi_));
-      height += scaled(kListHeight, dpi_);
-    }
-    SetWindowPos(item.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    if (growsWithText(item)) sizeLabelToText(item);
+    setFont(item);
+    const RECT rect = windowRect(item, windowTextOf(item.hwnd));
+    SetWindowPos(item.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].layout->kind != ControlKind::FlatButton ||
@@ -187,22 +211,10 @@ void Panel::applyDpi(UINT dpi) {
   if (hwnd() != nullptr) InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void Panel::sizeLabelToText(Item& item) {
-  const ControlLayout& control = *item.layout;
-  const LayoutFont& font = control.font.family.empty() ? layout_.font : control.font;
-  const std::wstring text = windowTextOf(item.hwnd);
-  const int length = static_cast<int>(text.size());
-  const HDC dc = GetDC(item.hwnd);
-  const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi_));
-  SIZE size{0, 0};
-  GetTextExtentPoint32W(dc, text.c_str(), length, &size);
-  SelectObject(dc, old);
-  ReleaseDC(item.hwnd, dc);
-  const RECT rect = itemRect(item);
-  // A label of designed width keeps at least that width.
-  SetWindowPos(item.hwnd, nullptr, rect.left, rect.top,
-               std::max<LONG>(size.cx, rect.right - rect.left),
-               std::max<LONG>(size.cy, rect.bottom - rect.top), SWP_NOZORDER | SWP_NOACTIVATE);
+void Panel::sizeLabelToText(const Item& item) {
+  const RECT rect = windowRect(item, windowTextOf(item.hwnd));
+  SetWindowPos(item.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
+               rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Panel::growsWithText(const Item& item) const {
@@ -211,7 +223,7 @@ bool Panel::growsWithText(const Item& item) const {
   // several lines wraps within its designed place.
   const ControlLayout& control = *item.layout;
   const LayoutFont& font = control.font.family.empty() ? layout_.font : control.font;
-  return item.hwnd != nullptr && control.kind == ControlKind::Label &&
+  return control.kind == ControlKind::Label && options_.paintedLabels.count(control.name) == 0 &&
          (control.width == 0 || control.height < 2 * font.pixels);
 }
 

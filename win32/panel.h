@@ -104,8 +104,14 @@ class Panel : public Window {
   };
 
   void createControls();
+  // The designed place of an item.
   RECT itemRect(const Item& item) const;
-  void sizeLabelToText(Item& item);
+  // The place of an item's window: a list's reaches over the open list, and a
+  // label that grows with its text is as wide as `text`.
+  RECT windowRect(const Item& item, std::wstring_view text) const;
+  HFONT fontOf(const Item& item) const;
+  void setFont(const Item& item);
+  void sizeLabelToText(const Item& item);
   bool growsWithText(const Item& item) const;
   void paint(HDC dc);
   void paintButton(HDC dc, const Item& item) const;
