@@ -1,4 +1,5 @@
 #include "win32/base_amount_dialog_window.h"
+#include <cstdlib>
 
 #include "pages/layouts.h"
 
@@ -18,19 +19,45 @@ BaseAmountDialogWindow::BaseAmountDialogWindow(Desktop& desktop, Registry& regis
     : Panel(desktop, baseAmountDialogLayout(), *this, {{}, false, false}),
       PanelView<BaseAmountControl>(static_cast<Panel&>(*this)),
       dialog_(*this, desktop, registry),
-      owner_(owner) {
+      owner_(owner) {}
+
+void BaseAmountDialogWindow::make() {
+  if (hwnd() != nullptr) return;
   // A resizable frame with the system menu, minimise and maximise boxes.
-  createTopLevel(owner, WS_OVERLAPPEDWINDOW, L"起算基数设定", kLeft, kTop);
-  // The personality-rights edit comes before the divorce edit in the tab
-  // order, so the first opening starts there.
-  const HWND divorce = control(controlName(DivorceEdit));
-  const HWND personality = control(controlName(PersonalityEdit));
-  SetWindowPos(personality, GetWindow(divorce, GW_HWNDPREV), 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  lastFocus_ = personality;
+  if (getenv("NODLG") == nullptr) {
+    createTopLevel(owner_, WS_OVERLAPPEDWINDOW, L"起算基数设定", kLeft, kTop);
+    // The personality-rights edit comes before the divorce edit in the tab
+    // order, so the first opening starts there.
+    const HWND divorce = control(controlName(DivorceEdit));
+    const HWND personality = control(controlName(PersonalityEdit));
+    SetWindowPos(personality, GetWindow(divorce, GW_HWNDPREV), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    lastFocus_ = personality;
+  }
+}
+
+void BaseAmountDialogWindow::setText(BaseAmountControl control, std::string_view text) {
+  make();
+  PanelView::setText(control, text);
+}
+
+void BaseAmountDialogWindow::setVisible(BaseAmountControl control, bool visible) {
+  make();
+  PanelView::setVisible(control, visible);
+}
+
+void BaseAmountDialogWindow::setFocus(BaseAmountControl control) {
+  make();
+  PanelView::setFocus(control);
+}
+
+void BaseAmountDialogWindow::setTextColour(BaseAmountControl control, TextColour colour) {
+  make();
+  PanelView::setTextColour(control, colour);
 }
 
 void BaseAmountDialogWindow::runModal() {
+  make();
   open_ = true;
   if (owner_ != nullptr) EnableWindow(owner_, FALSE);
   ShowWindow(hwnd(), SW_SHOW);

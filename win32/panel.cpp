@@ -62,9 +62,6 @@ void Panel::createTopLevel(HWND owner, DWORD style, const wchar_t* title, int x,
 
 void Panel::createControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr, instance, nullptr);
   items_.reserve(layout_.controls.size());
   int index = 0;
   for (const ControlLayout& control : layout_.controls) {
@@ -206,7 +203,8 @@ void Panel::applyDpi(UINT dpi) {
     tool.hwnd = hwnd();
     tool.uId = i;
     tool.rect = itemRect(items_[i]);
-    SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (tooltip_ != nullptr)
+      SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   if (hwnd() != nullptr) InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -314,7 +312,20 @@ void Panel::setTooltip(std::string_view name, std::string_view text) {
   Item* item = find(name);
   if (item == nullptr) return;
   tooltips_[item->layout->name] = toWide(text);
-  addTool(*item);
+  if (tooltip_ != nullptr) addTool(*item);
+}
+
+void Panel::makeTooltips() {
+  // The tooltip window is made when the pointer first comes over the panel,
+  // not with the panel: no one sees a tooltip before that.
+  if (tooltip_ != nullptr || tooltips_.empty()) return;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  for (Item& item : items_) {
+    if (tooltips_.count(item.layout->name) != 0) addTool(item);
+  }
 }
 
 void Panel::addTool(Item& item) {
@@ -493,6 +504,11 @@ LRESULT Panel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       SetBkColor(dc, GetSysColor(COLOR_INFOBK));
       return reinterpret_cast<LRESULT>(brushOf(GetSysColor(COLOR_INFOBK)));
     }
+    case WM_SETCURSOR:
+      // Comes before the move it belongs to, for the panel and its controls,
+      // so the tooltips made here see that move.
+      makeTooltips();
+      return Window::handle(message, wParam, lParam);
     case WM_MOUSEMOVE: {
       const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       const Item* over = buttonAt(point);

@@ -119,6 +119,7 @@ class Panel : public Window {
   const Item* find(std::string_view name) const;
   Item* buttonAt(POINT point);
   LRESULT colourControl(HDC dc, HWND child, bool edit);
+  void makeTooltips();
   void addTool(Item& item);
 
   const PageLayout& layout_;

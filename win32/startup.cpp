@@ -22,8 +22,7 @@ ProgramWindows::ProgramWindows(Win32Desktop& desktop, Registry& registry)
       mainWindow_(std::make_unique<MainWindow>(desktop, registry, dialogWindow_->dialog())) {
   // The dialog is the main window's: it stays above it and disables it while
   // open; the tab that owns the base button opens it and applies its result.
-  SetWindowLongPtrW(dialogWindow_->hwnd(), GWLP_HWNDPARENT,
-                    reinterpret_cast<LONG_PTR>(mainWindow_->hwnd()));
+  // Its window is made when it is first opened.
   dialogWindow_->setOwner(mainWindow_->hwnd());
   desktop.setOwner(mainWindow_->hwnd());
 }

@@ -1,7 +1,7 @@
 // Start-up of the Windows program, in this order: the title "Kelmora", the
-// main window, the hidden base amount dialog, and the message loop until the
-// main window is closed. An error that escapes is shown in the error box and
-// the program ends with 0.
+// main window, the base amount dialog (its window made when first opened), and
+// the message loop until the main window is closed. An error that escapes is
+// shown in the error box and the program ends with 0.
 #pragma once
 
 #include <windows.h>
@@ -23,7 +23,8 @@ class Win32Desktop;
 void prepareApplication();
 
 // The two windows of a run: the main window and the base amount dialog,
-// which belongs to it, hidden until its base button opens it.
+// which belongs to it; the dialog's window is made when its base button first
+// opens it.
 class ProgramWindows {
  public:
   ProgramWindows(Win32Desktop& desktop, Registry& registry);

@@ -56,25 +56,31 @@ class BaseAmountDialogWindowTest : public ::testing::Test {
   win32::CaseFeeTab tab{desktop, hive.registry(), dialog.dialog(), host.hwnd(), 0, 0};
 };
 
-TEST_F(BaseAmountDialogWindowTest, LayoutAndPlaceAreAsDesigned) {
-  EXPECT_EQ(utf8Text(dialog.hwnd()), "起算基数设定");
-  RECT client;
-  GetClientRect(dialog.hwnd(), &client);
-  EXPECT_EQ(client.right, 318);
-  EXPECT_EQ(client.bottom, 219);
-  RECT frame;
-  GetWindowRect(dialog.hwnd(), &frame);
-  EXPECT_EQ(frame.left, 366);
-  EXPECT_EQ(frame.top, 269);
-  const LONG style = GetWindowLongW(dialog.hwnd(), GWL_STYLE);
-  for (const LONG part : {WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_THICKFRAME}) {
-    EXPECT_EQ(style & part, part);
-  }
-  EXPECT_FALSE(IsWindowVisible(dialog.hwnd()));
-  EXPECT_EQ(utf8Text(dialog.control("divorceEdit")), "50");
-  EXPECT_EQ(utf8Text(dialog.control("personalityEdit")), "100");
-  EXPECT_EQ(dialog.text("confirmButton"), "确定修改");
-  EXPECT_EQ(dialog.text("returnButton"), "返回");
+TEST_F(BaseAmountDialogWindowTest, ItsWindowIsMadeAtTheFirstOpeningInTheDesignedLayoutAndPlace) {
+  EXPECT_EQ(dialog.hwnd(), nullptr);
+  const bool opened = openFromBaseButton([&] {
+    EXPECT_EQ(utf8Text(dialog.hwnd()), "起算基数设定");
+    RECT client;
+    GetClientRect(dialog.hwnd(), &client);
+    EXPECT_EQ(client.right, 318);
+    EXPECT_EQ(client.bottom, 219);
+    RECT frame;
+    GetWindowRect(dialog.hwnd(), &frame);
+    EXPECT_EQ(frame.left, 366);
+    EXPECT_EQ(frame.top, 269);
+    const LONG style = GetWindowLongW(dialog.hwnd(), GWL_STYLE);
+    for (const LONG part : {WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_THICKFRAME}) {
+      EXPECT_EQ(style & part, part);
+    }
+    EXPECT_EQ(GetWindow(dialog.hwnd(), GW_OWNER), host.hwnd());
+    EXPECT_EQ(dialog.text("confirmButton"), "确定修改");
+    EXPECT_EQ(dialog.text("returnButton"), "返回");
+  });
+  EXPECT_TRUE(opened);
+  // Kept, hidden, for the next opening.
+  const HWND made = dialog.hwnd();
+  EXPECT_FALSE(IsWindowVisible(made));
+  EXPECT_TRUE(openFromBaseButton([&] { EXPECT_EQ(dialog.hwnd(), made); }));
 }
 
 TEST_F(BaseAmountDialogWindowTest, OpensModalFilledFromTheStoreWithTheFocusInThePersonalityEdit) {

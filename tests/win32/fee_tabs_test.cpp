@@ -205,6 +205,19 @@ TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) 
   }
 }
 
+TEST_F(CaseFeeTabTest, TheDrawnButtonsShowTheirHintsUnderThePointer) {
+  const std::pair<const char*, const char*> hints[] = {
+      {"divorceFeeButton", "点击此处，自动复制计算结果"},
+      {"baseAmountsButton", "点击此处，设置起算基数"}};
+  for (const auto& [button, hint] : hints) {
+    movePointerTo(tab.panel().hwnd(), POINT{5, 5});
+    pumpUntil([] { return shownTooltipText().empty(); });
+    movePointerTo(tab.panel().hwnd(), centreOf(tab.panel().buttonRect(button)));
+    pumpUntil([] { return !shownTooltipText().empty(); });
+    EXPECT_EQ(shownTooltipText(), hint) << button;
+  }
+}
+
 TEST_F(CaseFeeTabTest, TheDecimalSeparatorIsTheUsersRegionalSetting) {
   pasteOver(control("amountEdit"), "10005.5");
   const std::string separator = desktop.decimalSymbol();

@@ -3,6 +3,7 @@
 // or reads the base amounts, against Wine's own registry for the first run.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,30 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   EXPECT_TRUE(IsWindowVisible(window().aboutTab().panel().hwnd()));
   window().selectTab(0);
   EXPECT_TRUE(IsWindowVisible(window().caseFeeTab().panel().hwnd()));
+  EXPECT_TRUE(desktop.errors.empty());
+}
+
+TEST_F(MainWindowTest, TheDialogIsMadeWhenTheBaseButtonFirstOpensItOverTheMainWindow) {
+  make(hive.registry());
+  showAndActivate();
+  win32::BaseAmountDialogWindow& dialog = windows->dialogWindow();
+  EXPECT_EQ(dialog.hwnd(), nullptr) << "nothing of the dialog at start-up";
+
+  static std::function<void()> whileOpen;
+  bool disabledOwner = false;
+  whileOpen = [&] {
+    EXPECT_EQ(GetWindow(dialog.hwnd(), GW_OWNER), window().hwnd());
+    disabledOwner = IsWindowVisible(dialog.hwnd()) && !IsWindowEnabled(window().hwnd());
+    clickButton(dialog, "returnButton");
+  };
+  SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    whileOpen();
+  });
+  clickButton(window().caseFeeTab().panel(), "baseAmountsButton");
+  whileOpen = nullptr;
+  EXPECT_TRUE(disabledOwner);
+  EXPECT_TRUE(IsWindowEnabled(window().hwnd()));
   EXPECT_TRUE(desktop.errors.empty());
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/registry.h"
@@ -175,6 +176,30 @@ inline void movePointerTo(HWND window, POINT point) {
     return now.x == point.x && now.y == point.y;
   });
   pumpMessages();
+}
+
+// The text of the tooltip this thread shows, empty when it shows none.
+inline std::string shownTooltipText() {
+  std::string shown;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        wchar_t className[64] = {};
+        GetClassNameW(window, className, 64);
+        if (std::wstring_view(className) != TOOLTIPS_CLASSW || !IsWindowVisible(window)) {
+          return TRUE;
+        }
+        wchar_t text[256] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.lpszText = text;
+        if (SendMessageW(window, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+          *reinterpret_cast<std::string*>(found) = win32::toUtf8(text);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&shown));
+  return shown;
 }
 
 // The clipboard's text, empty when it holds none.
