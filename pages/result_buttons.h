@@ -3,6 +3,8 @@
 // button, the name of its kind of case turns red.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "pages/desktop.h"
@@ -37,6 +39,16 @@ class ResultButtons {
   // The colour is set outright; no earlier colour is kept.
   void pointerEntered(Control button) { colourCaseNames(button, TextColour::Red); }
   void pointerLeft(Control button) { colourCaseNames(button, TextColour::Black); }
+
+  const std::vector<ResultButton<Control>>& buttons() const { return buttons_; }
+  // The result button whose role name is `name`; none when it is no result
+  // button's.
+  std::optional<Control> named(std::string_view name) const {
+    for (const ResultButton<Control>& row : buttons_) {
+      if (controlName(row.button) == name) return row.button;
+    }
+    return std::nullopt;
+  }
 
  private:
   void colourCaseNames(Control button, TextColour colour) {

@@ -8,10 +8,11 @@
 #include "pages/application_fee_page.h"
 #include "win32/panel.h"
 #include "win32/panel_view.h"
+#include "win32/result_button_events.h"
 
 namespace kelmora::win32 {
 
-class ApplicationFeeTab final : public PanelEvents {
+class ApplicationFeeTab final : public ResultButtonEvents<ApplicationFeeControl> {
  public:
   ApplicationFeeTab(Desktop& desktop, HWND parent, int x, int y);
 
@@ -20,9 +21,7 @@ class ApplicationFeeTab final : public PanelEvents {
 
  private:
   void commanded(std::string_view control, UINT notification) override;
-  void clicked(std::string_view button) override;
-  void pointerEntered(std::string_view button) override;
-  void pointerLeft(std::string_view button) override;
+  ResultButtons<ApplicationFeeControl>& resultButtons() override { return page_.resultButtons(); }
 
   Panel panel_;
   PanelView<ApplicationFeeControl> view_;

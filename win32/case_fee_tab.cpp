@@ -1,26 +1,11 @@
 #include "win32/case_fee_tab.h"
 
 #include "pages/layouts.h"
-#include "pages/result_buttons.h"
 #include "win32/controls.h"
 
 namespace kelmora::win32 {
 
-namespace {
-
 using enum CaseFeeControl;
-
-constexpr CaseFeeControl kResultButtons[] = {PropertyFeeButton, DivorceFeeButton,
-                                             PersonalityFeeButton};
-
-std::optional<CaseFeeControl> resultButton(std::string_view name) {
-  for (const CaseFeeControl button : kResultButtons) {
-    if (controlName(button) == name) return button;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 CaseFeeTab::CaseFeeTab(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog,
                        HWND parent, int x, int y)
@@ -36,9 +21,7 @@ CaseFeeTab::CaseFeeTab(Desktop& desktop, Registry& registry, BaseAmountDialog& b
     SendMessageW(panel_.control(controlName(list)), CB_SETCURSEL, 0, 0);
   }
   panel_.setVisible(controlName(HalvedMark), false);
-  for (const CaseFeeControl button : kResultButtons) {
-    panel_.setTooltip(controlName(button), kResultButtonHint);
-  }
+  addResultButtonHints(panel_);
   panel_.setTooltip(controlName(BaseAmountsButton), kBaseAmountsHint);
 }
 
@@ -53,20 +36,8 @@ void CaseFeeTab::commanded(std::string_view control, UINT notification) {
 void CaseFeeTab::clicked(std::string_view button) {
   if (button == controlName(BaseAmountsButton)) {
     page_.baseAmountsClicked();
-  } else if (const std::optional<CaseFeeControl> result = resultButton(button)) {
-    page_.resultButtons().clicked(*result);
-  }
-}
-
-void CaseFeeTab::pointerEntered(std::string_view button) {
-  if (const std::optional<CaseFeeControl> result = resultButton(button)) {
-    page_.resultButtons().pointerEntered(*result);
-  }
-}
-
-void CaseFeeTab::pointerLeft(std::string_view button) {
-  if (const std::optional<CaseFeeControl> result = resultButton(button)) {
-    page_.resultButtons().pointerLeft(*result);
+  } else {
+    ResultButtonEvents::clicked(button);
   }
 }
 

@@ -8,10 +8,11 @@
 #include "pages/case_fee_page.h"
 #include "win32/panel.h"
 #include "win32/panel_view.h"
+#include "win32/result_button_events.h"
 
 namespace kelmora::win32 {
 
-class CaseFeeTab final : public PanelEvents {
+class CaseFeeTab final : public ResultButtonEvents<CaseFeeControl> {
  public:
   CaseFeeTab(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog, HWND parent,
              int x, int y);
@@ -22,8 +23,7 @@ class CaseFeeTab final : public PanelEvents {
  private:
   void commanded(std::string_view control, UINT notification) override;
   void clicked(std::string_view button) override;
-  void pointerEntered(std::string_view button) override;
-  void pointerLeft(std::string_view button) override;
+  ResultButtons<CaseFeeControl>& resultButtons() override { return page_.resultButtons(); }
 
   Panel panel_;
   PanelView<CaseFeeControl> view_;

@@ -52,6 +52,12 @@ UINT dpiOf(HWND hwnd) {
   return dpi != 0 ? dpi : systemDpi();
 }
 
+void moveToSuggestedPlace(HWND hwnd, LPARAM suggestedPlace) {
+  const auto* place = reinterpret_cast<const RECT*>(suggestedPlace);
+  SetWindowPos(hwnd, nullptr, place->left, place->top, place->right - place->left,
+               place->bottom - place->top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 SIZE frameSizeFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) {
   RECT frame{0, 0, clientWidth, clientHeight};
   const auto& functions = perMonitorFunctions();

@@ -17,6 +17,10 @@ UINT systemDpi();
 // The DPI of the monitor the window is on (the system's before Windows 10).
 UINT dpiOf(HWND hwnd);
 
+// Moves a window to the place Windows suggests with WM_DPICHANGED (lParam)
+// for its new DPI.
+void moveToSuggestedPlace(HWND hwnd, LPARAM suggestedPlace);
+
 // The outer size of a window of `style` and `exStyle` without a menu whose
 // client area is `clientWidth` x `clientHeight` at `dpi`.
 SIZE frameSizeFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi);

@@ -232,10 +232,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) != WA_INACTIVE && activation_) activation_->activated();
       return Window::handle(message, wParam, lParam);
     case WM_DPICHANGED: {
-      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      moveToSuggestedPlace(hwnd(), lParam);
       applyDpi(HIWORD(wParam));
       return 0;
     }

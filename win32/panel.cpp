@@ -571,10 +571,7 @@ LRESULT Panel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DPICHANGED: {
       // A top-level panel moved to a monitor of another DPI.
-      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      moveToSuggestedPlace(hwnd(), lParam);
       applyDpi(HIWORD(wParam));
       return 0;
     }

@@ -3,30 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "store/hive_document.h"
 #include "store/registry.h"
+#include "tests/support/registry_error.h"
 #include "tests/support/temporary_hive.h"
 
 namespace kelmora {
 namespace {
 
+using test::messageOf;
 using test::TemporaryHive;
 
 const std::string& kKey = test::kBaseAmountKey;
-
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RegistryError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 // A key's values as lines of an export, by name in lower case (the registry
 // keeps a name's case as it was first written).

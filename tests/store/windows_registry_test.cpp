@@ -10,7 +10,6 @@
 #include <sddl.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "store/base_amount_store.h"
 #include "store/hive_document.h"
+#include "tests/support/registry_error.h"
 #include "tests/support/temporary_hive.h"
 
 namespace kelmora::test {
@@ -31,15 +31,6 @@ const std::string kKeptPath = "Software\\WOW6432Node\\Microsoft\\jishu";
 // ...and where this user's copy of it is (from HKEY_CURRENT_USER).
 const std::string kCopyPath =
     "Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\WOW6432Node\\Microsoft\\jishu";
-
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RegistryError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 // A value as the registry holds it.
 struct StoredValue {
