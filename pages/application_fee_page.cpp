@@ -16,22 +16,33 @@ using enum ApplicationFeeControl;
 
 }  // namespace
 
-std::string_view controlName(ApplicationFeeControl control) {
-  static constexpr std::string_view kNames[] = {
-      "amountEdit",         "amountInWordsLabel",    "renderingList",
-      "executionFeeButton", "preservationFeeButton", "paymentOrderFeeButton",
-      "executionCaseLabel", "preservationCaseLabel", "paymentOrderCaseLabel",
-  };
-  return kNames[static_cast<std::size_t>(control)];
-}
-
-ApplicationFeePage::ApplicationFeePage(View<ApplicationFeeControl>& view, Desktop& desktop)
-    : view_(view),
+ApplicationFeePage::ApplicationFeePage(Screen& screen, Desktop& desktop)
+    : view_(screen),
       desktop_(desktop),
-      resultButtons_(view, desktop,
+      resultButtons_(view_, desktop,
                      {{ExecutionFeeButton, {ExecutionCaseLabel}},
                       {PreservationFeeButton, {PreservationCaseLabel}},
                       {PaymentOrderFeeButton, {PaymentOrderCaseLabel}}}) {}
+
+void ApplicationFeePage::changed(ApplicationFeeControl control) {
+  if (control == AmountEdit) evaluate();
+}
+
+void ApplicationFeePage::closed(ApplicationFeeControl control) {
+  if (control == RenderingList) evaluate();
+}
+
+void ApplicationFeePage::clicked(ApplicationFeeControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.clicked(control);
+}
+
+void ApplicationFeePage::pointerEntered(ApplicationFeeControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.pointerEntered(control);
+}
+
+void ApplicationFeePage::pointerLeft(ApplicationFeeControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.pointerLeft(control);
+}
 
 void ApplicationFeePage::evaluate() {
   runGuarded(desktop_, [this] { evaluateUnguarded(); });

@@ -7,29 +7,38 @@
 #include <string_view>
 
 #include "pages/desktop.h"
+#include "pages/page_events.h"
 #include "pages/result_buttons.h"
+#include "pages/roles.h"
 #include "pages/view.h"
 
 namespace kelmora {
 
-enum class ApplicationFeeControl {
-  AmountEdit,
-  AmountInWordsLabel,
-  RenderingList,  // "小写金额", "大写金额"
-  ExecutionFeeButton,
-  PreservationFeeButton,
-  PaymentOrderFeeButton,
-  ExecutionCaseLabel,
-  PreservationCaseLabel,
-  PaymentOrderCaseLabel,
-};
-std::string_view controlName(ApplicationFeeControl control);
+#define KELMORA_APPLICATION_FEE_ROLES(X)                                 \
+  X(AmountEdit, "amountEdit")                                            \
+  X(AmountInWordsLabel, "amountInWordsLabel")                            \
+  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */ \
+  X(ExecutionFeeButton, "executionFeeButton")                            \
+  X(PreservationFeeButton, "preservationFeeButton")                      \
+  X(PaymentOrderFeeButton, "paymentOrderFeeButton")                      \
+  X(ExecutionCaseLabel, "executionCaseLabel")                            \
+  X(PreservationCaseLabel, "preservationCaseLabel")                      \
+  X(PaymentOrderCaseLabel, "paymentOrderCaseLabel")
+KELMORA_DECLARE_ROLES(ApplicationFeeControl, KELMORA_APPLICATION_FEE_ROLES)
 
-class ApplicationFeePage {
+class ApplicationFeePage final : public Page<ApplicationFeeControl> {
  public:
-  ApplicationFeePage(View<ApplicationFeeControl>& view, Desktop& desktop);
+  ApplicationFeePage(Screen& screen, Desktop& desktop);
 
-  // The evaluation: the amount field's text changed, or the list closed.
+  // A new amount text evaluates, and so does the closing of the list; the
+  // result buttons copy and colour their case names.
+  void changed(ApplicationFeeControl control) override;
+  void closed(ApplicationFeeControl control) override;
+  void clicked(ApplicationFeeControl control) override;
+  void pointerEntered(ApplicationFeeControl control) override;
+  void pointerLeft(ApplicationFeeControl control) override;
+
+  // The evaluation.
   void evaluate();
 
   ResultButtons<ApplicationFeeControl>& resultButtons() { return resultButtons_; }
@@ -37,7 +46,7 @@ class ApplicationFeePage {
  private:
   void evaluateUnguarded();
 
-  View<ApplicationFeeControl>& view_;
+  View<ApplicationFeeControl> view_;
   Desktop& desktop_;
   ResultButtons<ApplicationFeeControl> resultButtons_;
 };

@@ -28,18 +28,14 @@ bool isEmptyWhenTrimmed(std::string_view text) {
 
 }  // namespace
 
-std::string_view controlName(BaseAmountControl control) {
-  static constexpr std::string_view kNames[] = {
-      "divorceEdit",
-      "personalityEdit",
-      "confirmButton",
-      "returnButton",
-  };
-  return kNames[static_cast<std::size_t>(control)];
-}
+BaseAmountDialog::BaseAmountDialog(Screen& screen, ModalWindow& window, Desktop& desktop,
+                                   Registry& registry)
+    : view_(screen), window_(window), desktop_(desktop), registry_(registry) {}
 
-BaseAmountDialog::BaseAmountDialog(BaseAmountDialogView& view, Desktop& desktop, Registry& registry)
-    : view_(view), desktop_(desktop), registry_(registry) {}
+void BaseAmountDialog::clicked(BaseAmountControl control) {
+  if (control == BaseAmountControl::ConfirmButton) confirmClicked();
+  if (control == BaseAmountControl::ReturnButton) returnClicked();
+}
 
 std::optional<TypedBaseAmounts> BaseAmountDialog::exec(const BaseAmounts& stored) {
   // Every opening starts from the store: text typed in an earlier opening
@@ -47,7 +43,7 @@ std::optional<TypedBaseAmounts> BaseAmountDialog::exec(const BaseAmounts& stored
   view_.setText(BaseAmountControl::DivorceEdit, integerText(stored.Divorce));
   view_.setText(BaseAmountControl::PersonalityEdit, integerText(stored.Personality));
   result_.reset();
-  view_.runModal();
+  window_.runModal();
   return std::exchange(result_, std::nullopt);
 }
 
@@ -58,7 +54,7 @@ void BaseAmountDialog::confirmClicked() {
 void BaseAmountDialog::returnClicked() {
   runGuarded(desktop_, [this] {
     result_.reset();
-    view_.closeModal();
+    window_.closeModal();
   });
 }
 
@@ -86,7 +82,7 @@ void BaseAmountDialog::confirm() {
   // A failed write ends here through the error box: the dialog stays open.
   WriteBaseAmounts(registry_, BaseAmounts{*divorce, *personality});
   result_ = TypedBaseAmounts{divorceText, personalityText};
-  view_.closeModal();
+  window_.closeModal();
 }
 
 }  // namespace kelmora

@@ -10,22 +10,23 @@
 #include <string_view>
 
 #include "pages/desktop.h"
+#include "pages/modal_window.h"
+#include "pages/page_events.h"
+#include "pages/roles.h"
 #include "pages/view.h"
 #include "store/base_amount_store.h"
 #include "store/registry.h"
 
 namespace kelmora {
 
-enum class BaseAmountControl { DivorceEdit, PersonalityEdit, ConfirmButton, ReturnButton };
-std::string_view controlName(BaseAmountControl control);
-
-class BaseAmountDialogView : public virtual View<BaseAmountControl> {
- public:
-  // Shows the dialog modally; returns when it has been closed.
-  virtual void runModal() = 0;
-  // Closes the dialog that runModal shows.
-  virtual void closeModal() = 0;
-};
+// clang-format off
+#define KELMORA_BASE_AMOUNT_ROLES(X)    \
+  X(DivorceEdit, "divorceEdit")         \
+  X(PersonalityEdit, "personalityEdit") \
+  X(ConfirmButton, "confirmButton")     \
+  X(ReturnButton, "returnButton")
+// clang-format on
+KELMORA_DECLARE_ROLES(BaseAmountControl, KELMORA_BASE_AMOUNT_ROLES)
 
 // The two texts a confirmed change was typed as.
 struct TypedBaseAmounts {
@@ -33,9 +34,13 @@ struct TypedBaseAmounts {
   std::string personality;
 };
 
-class BaseAmountDialog {
+class BaseAmountDialog final : public Page<BaseAmountControl> {
  public:
-  BaseAmountDialog(BaseAmountDialogView& view, Desktop& desktop, Registry& registry);
+  // All four must outlive the dialog.
+  BaseAmountDialog(Screen& screen, ModalWindow& window, Desktop& desktop, Registry& registry);
+
+  // "确定修改" and "返回" (and the close box, which stands for it).
+  void clicked(BaseAmountControl control) override;
 
   // Fills both edits with the stored amounts and shows the dialog modally
   // until it closes; the texts of a confirmed change, nothing when the user
@@ -52,7 +57,8 @@ class BaseAmountDialog {
  private:
   void confirm();
 
-  BaseAmountDialogView& view_;
+  View<BaseAmountControl> view_;
+  ModalWindow& window_;
   Desktop& desktop_;
   Registry& registry_;
   std::optional<TypedBaseAmounts> result_;

@@ -19,27 +19,40 @@ using enum CaseFeeControl;
 
 }  // namespace
 
-std::string_view controlName(CaseFeeControl control) {
-  static constexpr std::string_view kNames[] = {
-      "amountEdit",           "amountInWordsLabel",       "feeModeList",
-      "renderingList",        "baseAmountsButton",        "halvedMark",
-      "propertyFeeButton",    "divorceFeeButton",         "personalityFeeButton",
-      "propertyCaseLabel",    "divorceCaseLabel",         "divorceCaseNoteLabel",
-      "personalityCaseLabel", "personalityCaseNoteLabel",
-  };
-  return kNames[static_cast<std::size_t>(control)];
-}
-
-CaseFeePage::CaseFeePage(View<CaseFeeControl>& view, Desktop& desktop, Registry& registry,
+CaseFeePage::CaseFeePage(Screen& screen, Desktop& desktop, Registry& registry,
                          BaseAmountDialog& baseAmountDialog)
-    : view_(view),
+    : view_(screen),
       desktop_(desktop),
       registry_(registry),
       baseAmountDialog_(baseAmountDialog),
-      resultButtons_(view, desktop,
+      resultButtons_(view_, desktop,
                      {{PropertyFeeButton, {PropertyCaseLabel}},
                       {DivorceFeeButton, {DivorceCaseLabel, DivorceCaseNoteLabel}},
                       {PersonalityFeeButton, {PersonalityCaseLabel, PersonalityCaseNoteLabel}}}) {}
+
+void CaseFeePage::changed(CaseFeeControl control) {
+  if (control == AmountEdit) evaluate();
+}
+
+void CaseFeePage::closed(CaseFeeControl control) {
+  if (control == FeeModeList || control == RenderingList) evaluate();
+}
+
+void CaseFeePage::clicked(CaseFeeControl control) {
+  if (control == BaseAmountsButton) {
+    baseAmountsClicked();
+  } else if (resultButtons_.holds(control)) {
+    resultButtons_.clicked(control);
+  }
+}
+
+void CaseFeePage::pointerEntered(CaseFeeControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.pointerEntered(control);
+}
+
+void CaseFeePage::pointerLeft(CaseFeeControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.pointerLeft(control);
+}
 
 void CaseFeePage::evaluate() {
   runGuarded(desktop_, [this] { evaluateUnguarded(); });

@@ -8,38 +8,47 @@
 
 #include "pages/base_amount_dialog.h"
 #include "pages/desktop.h"
+#include "pages/page_events.h"
 #include "pages/result_buttons.h"
+#include "pages/roles.h"
 #include "pages/view.h"
 #include "store/registry.h"
 
 namespace kelmora {
 
-enum class CaseFeeControl {
-  AmountEdit,
-  AmountInWordsLabel,
-  FeeModeList,    // "全额交纳", "减半交纳"
-  RenderingList,  // "小写金额", "大写金额"
-  BaseAmountsButton,
-  HalvedMark,  // the "50%" watermark beneath the fees
-  PropertyFeeButton,
-  DivorceFeeButton,
-  PersonalityFeeButton,
-  PropertyCaseLabel,
-  DivorceCaseLabel,
-  DivorceCaseNoteLabel,
-  PersonalityCaseLabel,
-  PersonalityCaseNoteLabel,
-};
-// The control's role name: the name its widget or window goes by.
-std::string_view controlName(CaseFeeControl control);
+#define KELMORA_CASE_FEE_ROLES(X)                                        \
+  X(AmountEdit, "amountEdit")                                            \
+  X(AmountInWordsLabel, "amountInWordsLabel")                            \
+  X(FeeModeList, "feeModeList")     /* "全额交纳", "减半交纳" */ \
+  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */ \
+  X(BaseAmountsButton, "baseAmountsButton")                              \
+  X(HalvedMark, "halvedMark") /* the "50%" watermark beneath the fees */ \
+  X(PropertyFeeButton, "propertyFeeButton")                              \
+  X(DivorceFeeButton, "divorceFeeButton")                                \
+  X(PersonalityFeeButton, "personalityFeeButton")                        \
+  X(PropertyCaseLabel, "propertyCaseLabel")                              \
+  X(DivorceCaseLabel, "divorceCaseLabel")                                \
+  X(DivorceCaseNoteLabel, "divorceCaseNoteLabel")                        \
+  X(PersonalityCaseLabel, "personalityCaseLabel")                        \
+  X(PersonalityCaseNoteLabel, "personalityCaseNoteLabel")
+KELMORA_DECLARE_ROLES(CaseFeeControl, KELMORA_CASE_FEE_ROLES)
 
-class CaseFeePage {
+class CaseFeePage final : public Page<CaseFeeControl> {
  public:
   // All four must outlive the page.
-  CaseFeePage(View<CaseFeeControl>& view, Desktop& desktop, Registry& registry,
+  CaseFeePage(Screen& screen, Desktop& desktop, Registry& registry,
               BaseAmountDialog& baseAmountDialog);
 
-  // The evaluation: the amount field's text changed, or a list closed.
+  // A new amount text evaluates; so does the closing of either list. A click
+  // on a result button copies its fee, the pointer over it colours its case
+  // names; the base button opens the dialog.
+  void changed(CaseFeeControl control) override;
+  void closed(CaseFeeControl control) override;
+  void clicked(CaseFeeControl control) override;
+  void pointerEntered(CaseFeeControl control) override;
+  void pointerLeft(CaseFeeControl control) override;
+
+  // The evaluation.
   void evaluate();
   // The main window's first activation: creates or reads the base amounts and
   // shows them on the base button.
@@ -54,7 +63,7 @@ class CaseFeePage {
  private:
   void evaluateUnguarded();
 
-  View<CaseFeeControl>& view_;
+  View<CaseFeeControl> view_;
   Desktop& desktop_;
   Registry& registry_;
   BaseAmountDialog& baseAmountDialog_;
@@ -62,7 +71,7 @@ class CaseFeePage {
 };
 
 inline constexpr char kCaseFeeTooLargeMessage[] = "真有十亿以上的吗?数额过大。";
-// The tooltip of the base button.
+// The hint of the base button.
 inline constexpr char kBaseAmountsHint[] = "点击此处，设置起算基数";
 
 }  // namespace kelmora

@@ -34,20 +34,6 @@ bool contains(const std::array<std::string_view, 7>& texts, std::string_view tex
 
 }  // namespace
 
-std::string_view controlName(HearingDateControl control) {
-  static constexpr std::string_view kNames[] = {
-      "noticeDatePicker",     "noticePeriodEdit", "evidencePeriodEdit",
-      "dayAfterEvidenceEdit", "hearingDateEdit",  "weekdayLabel",
-      "reminderLabel",        "hearingCalendar",  "holidayNoteLabel",
-  };
-  return kNames[static_cast<std::size_t>(control)];
-}
-
-bool calendarCanShow(std::int64_t dayNumber) {
-  return dayNumber >= dayNumberOf(kFirstCalendarDate) &&
-         dayNumber <= dayNumberOf(kLastCalendarDate);
-}
-
 std::string hearingDateText(const CivilDate& date) {
   char text[64];
   std::snprintf(text, sizeof text, "%04d年%d月%d日", date.year, date.month, date.day);
@@ -68,8 +54,64 @@ std::string officialDayNote(const CivilDate& date) {
   return {};
 }
 
-HearingDatePage::HearingDatePage(HearingDateView& view, Desktop& desktop)
-    : view_(view), desktop_(desktop) {}
+OfficialDayMark officialDayMark(const CivilDate& date) {
+  const OfficialDay day = officialDay(date);
+  OfficialDayMark mark;
+  mark.kind = day.kind;
+  switch (day.kind) {
+    case OfficialDayKind::Holiday:
+      mark.mark = "休";
+      mark.numberColour = LayoutColour::Red;
+      mark.markColour = LayoutColour::Red;
+      mark.hint = std::string(day.holiday);
+      break;
+    case OfficialDayKind::WorkingDay:
+      mark.mark = "班";
+      mark.numberColour = LayoutColour::Black;
+      mark.markColour = LayoutColour::Grey;
+      mark.hint = std::string(day.holiday) + "调休上班";
+      break;
+    case OfficialDayKind::Ordinary:
+      break;
+  }
+  return mark;
+}
+
+std::string fourDigitYearFormat(std::string_view shortFormat) {
+  std::string format;
+  bool quoted = false;
+  for (std::size_t i = 0; i < shortFormat.size();) {
+    const char c = shortFormat[i];
+    if (c == '\'') {
+      quoted = !quoted;
+      format += c;
+      ++i;
+    } else if (c == 'y' && !quoted) {
+      while (i < shortFormat.size() && shortFormat[i] == 'y') ++i;
+      format += "yyyy";
+    } else {
+      format += c;
+      ++i;
+    }
+  }
+  return format;
+}
+
+HearingDatePage::HearingDatePage(Screen& screen, Desktop& desktop)
+    : view_(screen), desktop_(desktop) {}
+
+void HearingDatePage::changed(HearingDateControl control) {
+  switch (control) {
+    case NoticeDatePicker:
+    case NoticePeriodEdit:
+    case EvidencePeriodEdit:
+    case DayAfterEvidenceEdit:
+      inputChanged();
+      break;
+    default:
+      break;
+  }
+}
 
 void HearingDatePage::inputChanged() {
   runGuarded(desktop_, [this] { compute(); });
@@ -102,7 +144,7 @@ bool HearingDatePage::computeHearingDate() {
   if (!noticePeriod) return false;
 
   // Each sum is a double of its own before the next count is added.
-  double hearing = view_.noticeDate();
+  double hearing = view_.dateValue(NoticeDatePicker);
   hearing = hearing + static_cast<double>(*noticePeriod);
   hearing = hearing + static_cast<double>(*evidencePeriod);
   hearing = hearing + static_cast<double>(*dayAfterEvidence);
@@ -110,9 +152,9 @@ bool HearingDatePage::computeHearingDate() {
   // The calendar keeps the whole day, truncated toward zero. Out of its range
   // it keeps its previous day and nothing else on the page changes.
   const std::optional<std::int64_t> day = oleWholeDay(hearing);
-  if (!day || !view_.selectCalendarDay(*day)) return false;
+  if (!day || !view_.selectDay(HearingCalendar, *day)) return false;
 
-  const CivilDate date = view_.calendarDate();
+  const CivilDate date = view_.selectedDay(HearingCalendar);
   view_.setText(HearingDateEdit, hearingDateText(date));
   view_.setText(WeekdayLabel, desktop_.weekdayName(date));
 

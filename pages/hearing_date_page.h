@@ -9,52 +9,47 @@
 #include <string>
 #include <string_view>
 
+#include "core/official_holidays.h"
 #include "core/ole_dates.h"
 #include "pages/desktop.h"
+#include "pages/layouts.h"
+#include "pages/page_events.h"
+#include "pages/roles.h"
 #include "pages/view.h"
 
 namespace kelmora {
 
-enum class HearingDateControl {
-  NoticeDatePicker,      // 公告日
-  NoticePeriodEdit,      // 公告期, in days
-  EvidencePeriodEdit,    // 举证期限, in days
-  DayAfterEvidenceEdit,  // the N in 举证期满后的第 N 天
-  HearingDateEdit,       // read-only
-  WeekdayLabel,
-  ReminderLabel,
-  HearingCalendar,   // disabled: it only shows the hearing date
-  HolidayNoteLabel,  // what the official calendar says of the hearing date
-};
-std::string_view controlName(HearingDateControl control);
+// clang-format off
+#define KELMORA_HEARING_DATE_ROLES(X)                                                   \
+  X(NoticeDatePicker, "noticeDatePicker")         /* 公告日 */                          \
+  X(NoticePeriodEdit, "noticePeriodEdit")         /* 公告期, in days */                 \
+  X(EvidencePeriodEdit, "evidencePeriodEdit")     /* 举证期限, in days */               \
+  X(DayAfterEvidenceEdit, "dayAfterEvidenceEdit") /* the N in 举证期满后的第 N 天 */     \
+  X(HearingDateEdit, "hearingDateEdit")           /* read-only */                       \
+  X(WeekdayLabel, "weekdayLabel")                                                       \
+  X(ReminderLabel, "reminderLabel")                                                     \
+  X(HearingCalendar, "hearingCalendar")           /* disabled: it only shows the date */ \
+  X(HolidayNoteLabel, "holidayNoteLabel")         /* the official calendar's note */
+// clang-format on
+KELMORA_DECLARE_ROLES(HearingDateControl, KELMORA_HEARING_DATE_ROLES)
 
-class HearingDateView : public virtual View<HearingDateControl> {
+class HearingDatePage final : public Page<HearingDateControl> {
  public:
-  // The notice date picker's value as an OLE date, its time of day included.
-  virtual double noticeDate() const = 0;
-  // Gives the month calendar a day: it shows that day's month with the day
-  // selected. False, the calendar keeping its previous day, when it cannot
-  // show the day (every calendar refuses a day outside calendarCanShow).
-  virtual bool selectCalendarDay(std::int64_t dayNumber) = 0;
-  // The day the calendar shows selected.
-  virtual CivilDate calendarDate() const = 0;
-};
+  HearingDatePage(Screen& screen, Desktop& desktop);
 
-class HearingDatePage {
- public:
-  HearingDatePage(HearingDateView& view, Desktop& desktop);
+  // A change of the picker or of one of the three period fields computes.
+  void changed(HearingDateControl control) override;
 
-  // The hearing date computation, the change handler of the picker and of
-  // the three period fields. On bad input, or a date beyond the calendar, it
-  // shows the message and puts the fields back to "60", "30" and "3"; each
-  // reset that changes a field computes again at once, nested.
+  // The hearing date computation. On bad input, or a date beyond the
+  // calendar, it shows the message and puts the fields back to "60", "30"
+  // and "3"; each reset that changes a field computes again at once, nested.
   void inputChanged();
 
  private:
   void compute();
   bool computeHearingDate();
 
-  HearingDateView& view_;
+  View<HearingDateControl> view_;
   Desktop& desktop_;
 };
 
@@ -66,12 +61,6 @@ inline constexpr char kDefaultNoticePeriod[] = "60";
 inline constexpr char kDefaultEvidencePeriod[] = "30";
 inline constexpr char kDefaultDayAfterEvidence[] = "3";
 
-// The days the month calendar can show; the notice date picker offers the
-// same days.
-inline constexpr CivilDate kFirstCalendarDate{1601, 1, 1};
-inline constexpr CivilDate kLastCalendarDate{9999, 12, 31};
-bool calendarCanShow(std::int64_t dayNumber);
-
 // "2007年5月18日": the year in four digits, month and day without leading zeros.
 std::string hearingDateText(const CivilDate& date);
 
@@ -80,6 +69,28 @@ std::string hearingDateText(const CivilDate& date);
 // day, "该年节假日安排未收录" in a year the built-in calendar does not cover,
 // and nothing on any other day.
 std::string officialDayNote(const CivilDate& date);
+
+// How the month calendar marks a day of the official calendar, as Chinese desk
+// calendars do: an official holiday's number in red with a small 休, an
+// adjusted working day's in black (not in the weekend's red) with a small 班
+// in grey, and the holiday's name as the day's hint. An ordinary day has no
+// mark.
+struct OfficialDayMark {
+  OfficialDayKind kind = OfficialDayKind::Ordinary;
+  std::string_view mark;  // "休", "班" or empty
+  LayoutColour numberColour = LayoutColour::Default;
+  LayoutColour markColour = LayoutColour::Default;
+  std::string hint;  // "春节", "春节调休上班" or empty
+};
+OfficialDayMark officialDayMark(const CivilDate& date);
+// The size of the small mark in the corner of a day's cell.
+inline constexpr LayoutFont kOfficialDayMarkFont{"宋体", 9, false};
+
+// The date format of the notice date picker: the locale's short format with
+// every year field in four digits (the picker spans 1601 to 9999, where a
+// two-digit year would be ambiguous). Both toolkits write formats with y, M
+// and d and quote literal text in single quotes, which is left as it is.
+std::string fourDigitYearFormat(std::string_view shortFormat);
 
 inline constexpr char kHearingDateFailureMessage[] = "填写有误，系统恢复默认值";
 

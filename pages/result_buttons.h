@@ -3,8 +3,8 @@
 // button, the name of its kind of case turns red.
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/desktop.h"
@@ -13,7 +13,7 @@
 
 namespace kelmora {
 
-// The tooltip of every result button.
+// The hint of every result button.
 inline constexpr char kResultButtonHint[] = "点击此处，自动复制计算结果";
 
 template <typename Control>
@@ -25,8 +25,16 @@ struct ResultButton {
 template <typename Control>
 class ResultButtons {
  public:
-  ResultButtons(View<Control>& view, Desktop& desktop, std::vector<ResultButton<Control>> buttons)
+  ResultButtons(View<Control> view, Desktop& desktop, std::vector<ResultButton<Control>> buttons)
       : view_(view), desktop_(desktop), buttons_(std::move(buttons)) {}
+
+  // Whether the control is one of the result buttons.
+  bool holds(Control control) const {
+    for (const ResultButton<Control>& row : buttons_) {
+      if (row.button == control) return true;
+    }
+    return false;
+  }
 
   // Copies exactly the caption the button shows. An empty caption copies
   // nothing: the clipboard keeps what it held.
@@ -40,16 +48,6 @@ class ResultButtons {
   void pointerEntered(Control button) { colourCaseNames(button, TextColour::Red); }
   void pointerLeft(Control button) { colourCaseNames(button, TextColour::Black); }
 
-  const std::vector<ResultButton<Control>>& buttons() const { return buttons_; }
-  // The result button whose role name is `name`; none when it is no result
-  // button's.
-  std::optional<Control> named(std::string_view name) const {
-    for (const ResultButton<Control>& row : buttons_) {
-      if (controlName(row.button) == name) return row.button;
-    }
-    return std::nullopt;
-  }
-
  private:
   void colourCaseNames(Control button, TextColour colour) {
     runGuarded(desktop_, [&] {
@@ -60,7 +58,7 @@ class ResultButtons {
     });
   }
 
-  View<Control>& view_;
+  View<Control> view_;
   Desktop& desktop_;
   std::vector<ResultButton<Control>> buttons_;
 };

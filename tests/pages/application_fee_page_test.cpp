@@ -19,8 +19,7 @@ const std::string kTooLarge = "真有十亿的吗?数额过大。";
 class ApplicationFeePageTest : public ::testing::Test {
  protected:
   ApplicationFeePageTest() {
-    view.onChange(AmountEdit, [this] { page.evaluate(); });
-    view.onListClosed([this] { page.evaluate(); });
+    view.attach(page);
   }
 
   Lines results() const {

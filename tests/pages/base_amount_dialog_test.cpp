@@ -44,7 +44,7 @@ class BaseAmountDialogTest : public ::testing::Test {
   Journal journal;
   FakeDesktop desktop{journal};
   FakeBaseAmountDialogView dialogView{journal};
-  BaseAmountDialog dialog{dialogView, desktop, hive.registry()};
+  BaseAmountDialog dialog{dialogView, dialogView, desktop, hive.registry()};
   FakeView<CaseFeeControl> caseView{journal};
   CaseFeePage caseFees{caseView, desktop, hive.registry(), dialog};
 };

@@ -27,8 +27,7 @@ class CaseFeePageTest : public ::testing::Test {
   CaseFeePageTest() {
     hive.writeAmounts(50, 100);
     view.design(BaseAmountsButton, "离婚案件、人格权案");
-    view.onChange(AmountEdit, [this] { page.evaluate(); });
-    view.onListClosed([this] { page.evaluate(); });
+    view.attach(page);
   }
 
   // The amount in words and the three fees.
@@ -42,7 +41,7 @@ class CaseFeePageTest : public ::testing::Test {
   FakeView<CaseFeeControl> view{journal};
   FakeDesktop desktop{journal};
   FakeBaseAmountDialogView dialogView{journal};
-  BaseAmountDialog dialog{dialogView, desktop, hive.registry()};
+  BaseAmountDialog dialog{dialogView, dialogView, desktop, hive.registry()};
   CaseFeePage page{view, desktop, hive.registry(), dialog};
 };
 
@@ -252,8 +251,7 @@ TEST_F(CaseFeePageTest, ARegistryFailureShowsTheErrorAndChangesNothing) {
     FakeDesktop desktop{journal};
     CaseFeePage page{view, desktop, broken.registry(), dialog};
     view.design(BaseAmountsButton, "离婚案件、人格权案");
-    view.onChange(AmountEdit, [&] { page.evaluate(); });
-    view.onListClosed([&] { page.evaluate(); });
+    view.attach(page);
 
     if (c.amount.empty()) {
       view.choose(FeeModeList, 1);
@@ -290,6 +288,10 @@ TEST_F(CaseFeePageTest, TheFirstActivationShowsWhatTheStoreFinds) {
       {"first run", "", "离婚50元 人格侵权100元", ""},
       {"stored", "\"lihun\"=dword:00000078\n\"renge\"=dword:0000012c\n", "离婚120元 人格权300元",
        ""},
+      // The first run's caption belongs to the run that creates the key, not
+      // to the amounts it creates.
+      {"a later run with the first run's amounts",
+       "\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n", "离婚50元 人格权100元", ""},
       {"out of range", "\"lihun\"=dword:fffffffb\n\"renge\"=dword:000003e8\n",
        "离婚-5元 人格权1000元", ""},
       {"a string", "\"lihun\"=dword:00000032\n\"renge\"=\"100\"\n", "离婚案件、人格权案",

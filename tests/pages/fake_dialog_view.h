@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "pages/base_amount_dialog.h"
+#include "pages/modal_window.h"
 #include "tests/pages/fake_view.h"
 
 namespace kelmora::test {
 
-class FakeBaseAmountDialogView final : public FakeView<BaseAmountControl>,
-                                       public BaseAmountDialogView {
+class FakeBaseAmountDialogView final : public FakeView<BaseAmountControl>, public ModalWindow {
  public:
   using FakeView<BaseAmountControl>::FakeView;
 

@@ -1,22 +1,39 @@
 // The screen and the desktop of a page without a toolkit, for the tests of
-// the pages' rules. The fake view follows the toolkit's rule for edits: a set
-// that changes an edit's text calls the edit's change handler before it
-// returns; a set to the text already there calls nothing. Everything the page
-// does is written, in order, to a journal shared with the fake desktop; what
-// a nested change handler does is indented under the set that fired it.
+// the pages' rules. The fake screen is drawn from the page's layout, as a
+// host draws it, and follows the toolkit's rule for edits: a set that changes
+// an edit's text reports the change to the page before it returns; a set to
+// the text already there reports nothing. Everything the page does is written,
+// in order, to a journal shared with the fake desktop; what a nested change
+// handler does is indented under the set that fired it. Hints are kept but not
+// journalled.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/ole_dates.h"
+#include "pages/about_page.h"
+#include "pages/application_fee_page.h"
+#include "pages/base_amount_dialog.h"
+#include "pages/case_fee_page.h"
 #include "pages/desktop.h"
+#include "pages/hearing_date_page.h"
+#include "pages/layouts.h"
+#include "pages/page_events.h"
 #include "pages/view.h"
 
 namespace kelmora::test {
+
+// The layout each page's screen is drawn from.
+inline const PageLayout& designedLayout(CaseFeeControl) { return caseFeeLayout(); }
+inline const PageLayout& designedLayout(ApplicationFeeControl) { return applicationFeeLayout(); }
+inline const PageLayout& designedLayout(HearingDateControl) { return hearingDateLayout(); }
+inline const PageLayout& designedLayout(BaseAmountControl) { return baseAmountDialogLayout(); }
+inline const PageLayout& designedLayout(AboutControl) { return aboutLayout(); }
 
 class Journal {
  public:
@@ -76,98 +93,155 @@ class FakeDesktop : public Desktop {
 };
 
 template <typename Control>
-class FakeView : public virtual View<Control> {
+class FakeView : public Screen {
  public:
-  explicit FakeView(Journal& journal) : journal_(journal) {}
+  explicit FakeView(Journal& journal) : journal_(journal), layout_(designedLayout(Control{})) {
+    for (const ControlLayout& control : layout_.controls) {
+      if (control.kind != ControlKind::DropDownList) texts_[std::string(control.name)] = control.text;
+      selected_[std::string(control.name)] = control.firstItem;
+      visible_[std::string(control.name)] = !control.hidden;
+      if (control.kind == ControlKind::DatePicker) dates_[std::string(control.name)] = control.date;
+      if (control.kind == ControlKind::MonthCalendar) {
+        days_[std::string(control.name)] = oleWholeDay(control.date).value();
+      }
+    }
+  }
 
-  // --- what the page sees
-  std::string text(Control control) const override {
-    const auto found = texts_.find(control);
+  // --- the screen, as the page sees it
+  std::string text(std::string_view role) const override {
+    const auto found = texts_.find(known(role));
     return found == texts_.end() ? std::string() : found->second;
   }
-  void setText(Control control, std::string_view text) override {
-    const auto handler = changeHandlers_.find(control);
-    if (handler == changeHandlers_.end()) {
-      journal_.write(name(control) + " = " + std::string(text));
-      texts_[control] = text;
+  void setText(std::string_view role, std::string_view text) override {
+    const std::string name = known(role);
+    if (!reportsChanges(name)) {
+      journal_.write(name + " = " + std::string(text));
+      texts_[name] = text;
       return;
     }
-    if (texts_[control] == text) return;  // an equal text fires nothing
-    journal_.write(name(control) + " := " + std::string(text));
-    texts_[control] = text;
-    journal_.nested(handler->second);
+    if (texts_[name] == text) return;  // an equal text fires nothing
+    journal_.write(name + " := " + std::string(text));
+    texts_[name] = text;
+    journal_.nested([&] { report(ScreenEvent::Changed, name); });
   }
-  int selectedIndex(Control control) const override {
-    const auto found = selected_.find(control);
-    return found == selected_.end() ? 0 : found->second;
+  int selectedIndex(std::string_view role) const override { return selected_.at(known(role)); }
+  void setVisible(std::string_view role, bool visible) override {
+    const std::string name = known(role);
+    journal_.write((visible ? "show " : "hide ") + name);
+    visible_[name] = visible;
   }
-  void setVisible(Control control, bool visible) override {
-    journal_.write((visible ? "show " : "hide ") + name(control));
-    visible_[control] = visible;
+  void setFocus(std::string_view role) override {
+    const std::string name = known(role);
+    journal_.write("focus " + name);
+    focus_ = name;
   }
-  void setFocus(Control control) override {
-    journal_.write("focus " + name(control));
-    focus_ = control;
-    hasFocus_ = true;
+  void setTextColour(std::string_view role, TextColour colour) override {
+    const std::string name = known(role);
+    journal_.write((colour == TextColour::Red ? "red " : "black ") + name);
+    colours_[name] = colour;
   }
-  void setTextColour(Control control, TextColour colour) override {
-    journal_.write((colour == TextColour::Red ? "red " : "black ") + name(control));
-    colours_[control] = colour;
+  void setHint(std::string_view role, std::string_view hint) override {
+    hints_[known(role)] = hint;
+  }
+  double dateValue(std::string_view role) const override { return dates_.at(known(role)); }
+  bool selectDay(std::string_view role, std::int64_t dayNumber) override {
+    const std::string name = known(role);
+    if (!calendarCanShow(dayNumber)) return false;
+    days_[name] = dayNumber;
+    const CivilDate date = dateOfDayNumber(dayNumber);
+    journal_.write(name + " = " + std::to_string(date.year) + "-" + std::to_string(date.month) +
+                   "-" + std::to_string(date.day));
+    return true;
+  }
+  CivilDate selectedDay(std::string_view role) const override {
+    return dateOfDayNumber(days_.at(known(role)));
   }
 
   // --- what the test arranges and does, as the user would
-  // The control's text as the form stores it, before any handler is attached.
-  void design(Control control, std::string_view text) { texts_[control] = text; }
-  void onChange(Control control, std::function<void()> handler) {
-    changeHandlers_[control] = std::move(handler);
-  }
-  void onListClosed(std::function<void()> handler) { listClosed_ = std::move(handler); }
-  // The user changes an edit's text: the change handler runs when the text
+  // The page that takes the screen's events.
+  void attach(ScreenEvents& events) { events_ = &events; }
+  // The control's text as the form stores it, before any page is attached.
+  void design(Control control, std::string_view text) { texts_[name(control)] = text; }
+  // The user changes an edit's text: the page hears of it when the text
   // really changes.
   void type(Control control, std::string_view text) {
-    if (texts_[control] == text) return;
-    texts_[control] = text;
-    if (const auto handler = changeHandlers_.find(control); handler != changeHandlers_.end()) {
-      handler->second();
-    }
+    const std::string role = name(control);
+    if (texts_[role] == text) return;
+    texts_[role] = text;
+    report(ScreenEvent::Changed, role);
   }
   // A control that holds no text (a date picker) reports a change.
-  void changed(Control control) { changeHandlers_.at(control)(); }
+  void changed(Control control) { report(ScreenEvent::Changed, name(control)); }
   // Arrow keys on a closed list: the selection changes, no event.
-  void select(Control list, int index) { selected_[list] = index; }
+  void select(Control list, int index) { selected_[name(list)] = index; }
   // The list is opened, an item picked, and the list closed.
   void choose(Control list, int index) {
-    selected_[list] = index;
-    listClosed_();
+    selected_[name(list)] = index;
+    report(ScreenEvent::Closed, name(list));
+  }
+  // A click, and the pointer coming over a button and leaving it.
+  void click(Control button) { report(ScreenEvent::Clicked, name(button)); }
+  void hover(Control button) { report(ScreenEvent::PointerEntered, name(button)); }
+  void leave(Control button) { report(ScreenEvent::PointerLeft, name(button)); }
+  // The user picks a date in a date picker, which keeps its time of day.
+  void pickDate(Control picker, const CivilDate& date) {
+    double& value = dates_.at(name(picker));
+    const OleDateTime now = splitOleDate(value).value();
+    const double picked = oleDate(dayNumberOf(date), now.millisecondsOfDay);
+    if (picked == value) return;  // the same date reports no change
+    value = picked;
+    changed(picker);
   }
 
   // --- what the test reads back
-  bool visible(Control control) const {
-    const auto found = visible_.find(control);
-    return found != visible_.end() && found->second;
-  }
+  std::string text(Control control) const { return text(controlName(control)); }
+  bool visible(Control control) const { return visible_.at(name(control)); }
   TextColour colour(Control control) const {
-    const auto found = colours_.find(control);
+    const auto found = colours_.find(name(control));
     return found == colours_.end() ? TextColour::Black : found->second;
   }
-  bool hasFocus(Control control) const { return hasFocus_ && focus_ == control; }
-  void clearFocus() { hasFocus_ = false; }
+  std::string hint(Control control) const {
+    const auto found = hints_.find(name(control));
+    return found == hints_.end() ? std::string() : found->second;
+  }
+  bool hasFocus(Control control) const { return focus_ == name(control); }
+  void clearFocus() { focus_.clear(); }
+  CivilDate selectedDay(Control control) const { return selectedDay(controlName(control)); }
+  double dateValue(Control control) const { return dateValue(controlName(control)); }
 
  protected:
   Journal& journal() { return journal_; }
 
  private:
   static std::string name(Control control) { return std::string(controlName(control)); }
+  // The role's name, which must be one of the layout's controls.
+  std::string known(std::string_view role) const {
+    if (findControl(layout_, role) == nullptr) {
+      throw std::logic_error("no control " + std::string(role) + " in " +
+                             std::string(layout_.name));
+    }
+    return std::string(role);
+  }
+  // An edit that takes typing, and a date picker, report their changes.
+  bool reportsChanges(const std::string& role) const {
+    const ControlKind kind = findControl(layout_, role)->kind;
+    return kind == ControlKind::Edit || kind == ControlKind::DatePicker;
+  }
+  void report(ScreenEvent event, const std::string& role) {
+    if (events_ != nullptr) events_->screenEvent(event, role);
+  }
 
   Journal& journal_;
-  std::map<Control, std::string> texts_;
-  std::map<Control, int> selected_;
-  std::map<Control, bool> visible_;
-  std::map<Control, TextColour> colours_;
-  std::map<Control, std::function<void()>> changeHandlers_;
-  std::function<void()> listClosed_;
-  Control focus_{};
-  bool hasFocus_ = false;
+  const PageLayout& layout_;
+  ScreenEvents* events_ = nullptr;
+  std::map<std::string, std::string> texts_;
+  std::map<std::string, int> selected_;
+  std::map<std::string, bool> visible_;
+  std::map<std::string, TextColour> colours_;
+  std::map<std::string, std::string> hints_;
+  std::map<std::string, double> dates_;
+  std::map<std::string, std::int64_t> days_;
+  std::string focus_;
 };
 
 }  // namespace kelmora::test

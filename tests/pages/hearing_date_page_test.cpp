@@ -36,12 +36,7 @@ const Periods kDefaults{"60", "30", "3"};
 
 class HearingDatePageTest : public ::testing::Test {
  protected:
-  HearingDatePageTest() {
-    for (const HearingDateControl input :
-         {NoticeDatePicker, NoticePeriodEdit, EvidencePeriodEdit, DayAfterEvidenceEdit}) {
-      view.onChange(input, [this] { page.inputChanged(); });
-    }
-  }
+  HearingDatePageTest() { view.attach(page); }
 
   Periods fields() const {
     return {view.text(NoticePeriodEdit), view.text(EvidencePeriodEdit),

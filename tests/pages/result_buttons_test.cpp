@@ -22,10 +22,8 @@ class ResultButtonsTest : public ::testing::Test {
  protected:
   ResultButtonsTest() {
     hive.writeAmounts(50, 100);
-    caseView.onChange(CaseFeeControl::AmountEdit, [this] { caseFees.evaluate(); });
-    caseView.onListClosed([this] { caseFees.evaluate(); });
-    applicationView.onChange(ApplicationFeeControl::AmountEdit,
-                             [this] { applicationFees.evaluate(); });
+    caseView.attach(caseFees);
+    applicationView.attach(applicationFees);
   }
 
   TemporaryHive hive;
@@ -33,7 +31,7 @@ class ResultButtonsTest : public ::testing::Test {
   FakeDesktop desktop{journal};
   FakeView<CaseFeeControl> caseView{journal};
   FakeBaseAmountDialogView dialogView{journal};
-  BaseAmountDialog dialog{dialogView, desktop, hive.registry()};
+  BaseAmountDialog dialog{dialogView, dialogView, desktop, hive.registry()};
   CaseFeePage caseFees{caseView, desktop, hive.registry(), dialog};
   FakeView<ApplicationFeeControl> applicationView{journal};
   ApplicationFeePage applicationFees{applicationView, desktop};

@@ -1,0 +1,44 @@
+// The main window as data: its frame, the header above the tabs, the tabs in
+// order with the screen each one holds, and the status bar with its panels.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "pages/layouts.h"
+
+namespace kelmora {
+
+// The screens the main window's tabs hold.
+enum class ScreenId { CaseFees, ApplicationFees, HearingDate, LawText, About };
+
+struct TabLayout {
+  std::string_view caption;
+  std::string_view sheetName;  // the role name of the tab's sheet
+  ScreenId screen;
+};
+
+struct StatusPanelLayout {
+  std::string_view name;
+  std::string_view text;
+  int width;  // 0: the rest of the bar
+};
+
+struct MainWindowLayout {
+  std::string_view title;
+  int x, y;           // the window's place on the screen
+  int width, height;  // of its client area
+  LayoutFont font;    // of the window, and of its status bar
+  const PageLayout& header;
+  LayoutFont tabRowFont;
+  LayoutColour tabRowColour;
+  std::span<const TabLayout> tabs;  // in order; the first is shown at the start
+  int statusBarHeight;
+  std::span<const StatusPanelLayout> statusPanels;
+};
+
+const MainWindowLayout& mainWindowLayout();
+// The layout of the screen a tab holds.
+const PageLayout& layoutOf(ScreenId screen);
+
+}  // namespace kelmora

@@ -1,0 +1,63 @@
+#include "pages/main_window_pages.h"
+
+#include <stdexcept>
+
+#include "pages/about_page.h"
+#include "pages/application_fee_page.h"
+#include "pages/hearing_date_page.h"
+
+namespace kelmora {
+
+namespace {
+
+// The tab "新办法" shows the text of the Measures and nothing happens on it.
+class LawTextPage final : public ScreenEvents {
+ public:
+  void screenEvent(ScreenEvent, std::string_view) override {}
+};
+
+}  // namespace
+
+MainWindowPages::MainWindowPages(Desktop& desktop, Registry& registry,
+                                 BaseAmountDialog& baseAmountDialog)
+    : desktop_(desktop), registry_(registry), baseAmountDialog_(baseAmountDialog) {}
+
+MainWindowPages::~MainWindowPages() = default;
+
+ScreenEvents& MainWindowPages::attach(ScreenId screen, Screen& drawn) {
+  if (pages_.count(screen) != 0) throw std::logic_error("a screen is attached once");
+  std::unique_ptr<ScreenEvents> page;
+  switch (screen) {
+    case ScreenId::CaseFees: {
+      auto caseFees = std::make_unique<CaseFeePage>(drawn, desktop_, registry_, baseAmountDialog_);
+      caseFees_ = caseFees.get();
+      page = std::move(caseFees);
+      break;
+    }
+    case ScreenId::ApplicationFees:
+      page = std::make_unique<ApplicationFeePage>(drawn, desktop_);
+      break;
+    case ScreenId::HearingDate:
+      page = std::make_unique<HearingDatePage>(drawn, desktop_);
+      break;
+    case ScreenId::LawText:
+      page = std::make_unique<LawTextPage>();
+      break;
+    case ScreenId::About:
+      page = std::make_unique<AboutPage>(drawn);
+      break;
+  }
+  ScreenEvents& events = *page;
+  pages_.emplace(screen, std::move(page));
+  return events;
+}
+
+void MainWindowPages::activated() {
+  if (activationHasRun_ || caseFees_ == nullptr) return;
+  // Marked first: the error box that a failure shows takes the activation
+  // away and gives it back, which must not run this again.
+  activationHasRun_ = true;
+  caseFees_->showEnsuredBaseAmounts();
+}
+
+}  // namespace kelmora
