@@ -107,7 +107,8 @@ struct PageLayout {
   int width, height;      // of the page at the designed window size
   LayoutFont font;        // for controls without a font of their own
   PageFrame frame = PageFrame::Sunken;
-  std::span<const ControlLayout> controls;  // in the order of creation and tabbing
+  LayoutColour colour = LayoutColour::Default;  // of the texts of the page's controls
+  std::span<const ControlLayout> controls;      // in the order of creation and tabbing
 };
 
 const PageLayout& caseFeeLayout();

@@ -22,9 +22,19 @@ void registerResources() {
   (void)registered;
 }
 
-QString measuresText() {
+QString resourcePath(std::string_view name) {
+  return QStringLiteral(":/kelmora/") +
+         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QPixmap resourcePixmap(std::string_view name) {
   registerResources();
-  QFile file(QString::fromLatin1(kMeasuresTextPath));
+  return QPixmap(resourcePath(name));
+}
+
+QString resourceText(std::string_view name) {
+  registerResources();
+  QFile file(resourcePath(name));
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }

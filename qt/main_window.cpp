@@ -1,46 +1,26 @@
 #include "qt/main_window.h"
 
-#include <QComboBox>
+#include <stdexcept>
+
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "pages/handler_guard.h"
-#include "qt/about_tab.h"
-#include "qt/application_fee_tab.h"
-#include "qt/case_fee_tab.h"
-#include "qt/hearing_date_tab.h"
-#include "qt/law_text_tab.h"
+#include "qt/page_host.h"
 #include "qt/widget_look.h"
-#include "ui_main_window.h"
 
 namespace kelmora {
 
 namespace {
 
-QLabel* addStatusPanel(QStatusBar& bar, const char* name, const QString& text, int width) {
-  auto* panel = new QLabel(text, &bar);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setTextFormat(Qt::PlainText);
-  if (width > 0) {
-    panel->setFixedWidth(width);
-    bar.addWidget(panel);
-  } else {
-    bar.addWidget(panel, 1);  // the last panel takes the rest of the bar
-  }
-  return panel;
-}
-
-void addTab(QWidget& sheet, QWidget* tab) { sheet.layout()->addWidget(tab); }
-
-// Selects the first item of every option list in `tab`; selecting it
-// evaluates nothing.
-void selectFirstItems(QWidget& tab) {
-  for (QComboBox* list : tab.findChildren<QComboBox*>()) list->setCurrentIndex(0);
+QVBoxLayout* tightLayout(QWidget& widget) {
+  auto* layout = new QVBoxLayout(&widget);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  return layout;
 }
 
 // Puts `widget` after the last widget that tabbing reaches in its window.
@@ -53,124 +33,117 @@ void moveToEndOfFocusChain(QWidget& window, QWidget& widget) {
   if (last) QWidget::setTabOrder(last, &widget);
 }
 
+// The widget of the header that tabbing reaches last: everything in the
+// tabs comes first.
+QWidget* lastInFocusChain(PageHost& header) {
+  for (auto control = header.layout().controls.rbegin(); control != header.layout().controls.rend();
+       ++control) {
+    QWidget* widget = header.widget(control->name);
+    if (widget->focusPolicy() & Qt::TabFocus) return widget;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog,
                        QWidget* parent)
-    : QWidget(parent), desktop_(desktop), ui_(std::make_unique<Ui::MainWindow>()) {
-  ui_->setupUi(this);
+    : QWidget(parent),
+      desktop_(desktop),
+      pages_(desktop, registry, baseAmountDialog),
+      layout_(mainWindowLayout()) {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(qString(layout_.title));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-  resize(464, 393);
-  move(293, 192);
-  applyFontsAndColours();
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setFont(pixelFont(layout_.font));
+
+  QVBoxLayout* column = tightLayout(*this);
+  header_ = new PageHost(layout_.header, desktop_, this);
+  header_->setFixedHeight(layout_.header.height);
+  column->addWidget(header_);
+
+  pageTabs_ = new QTabWidget(this);
+  pageTabs_->setObjectName(QStringLiteral("pageTabs"));
+  // The tab row gets its bold with its size, so no bold face of a size that
+  // is never drawn is loaded.
+  pageTabs_->setFont(pixelFont(layout_.tabRowFont));
+  setPaletteColour(*pageTabs_, QPalette::WindowText, colourOf(layout_.tabRowColour));
+  for (const TabLayout& tab : layout_.tabs) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(qString(tab.sheetName));
+    tightLayout(*sheet);
+    pageTabs_->addTab(sheet, qString(tab.caption));
+  }
+  column->addWidget(pageTabs_);
+
   buildStatusBar();
+  column->addWidget(statusBar_);
+  resize(layout_.width, layout_.height);
+  move(layout_.x, layout_.y);
 
-  caseFeeTab_ = new CaseFeeTab(desktop_, registry, baseAmountDialog, ui_->caseFeeSheet);
-  addTab(*ui_->caseFeeSheet, caseFeeTab_);
-  selectFirstItems(*caseFeeTab_);
-  activation_ = std::make_unique<MainWindowActivation>(caseFeeTab_->page());
-  // The other four tabs hold no state that start-up or the first tab needs,
-  // so they are built when first selected, which keeps the start quick (the
-  // calendar of the hearing date tab is the heaviest widget of all).
-  connect(ui_->pageTabs, &QTabWidget::currentChanged, this,
+  build(0);
+  // The other tabs hold nothing that start-up or the first tab needs, so they
+  // are built when first selected, which keeps the start quick.
+  connect(pageTabs_, &QTabWidget::currentChanged, this,
           [this](int) { runGuarded(desktop_, [this] { buildSelectedTab(); }); });
-
-  // Tabbing runs through the page control and its tabs first, then the header.
-  moveToEndOfFocusChain(*this, *ui_->descriptionEdit);
-  ui_->pageTabs->setCurrentWidget(ui_->caseFeeSheet);
-  ui_->pageTabs->setFocus(Qt::OtherFocusReason);
+  pageTabs_->setCurrentIndex(0);
+  pageTabs_->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::applyFontsAndColours() {
-  QPalette face = palette();
-  face.setColor(QPalette::Window, face.color(QPalette::Button));
-  setPalette(face);
-  // The description lays its text out at every change of size, so it takes
-  // its own size before the window's and the header's reach it.
-  setPixelSize(*ui_->descriptionEdit, 13);
-  setPixelSize(*this, 11);
-
-  setPixelSize(*ui_->header, 12);
-  for (QLabel* title : {ui_->titleEdgeLabel, ui_->titleLabel}) setPixelSize(*title, 21);
-  setPaletteColour(*ui_->titleEdgeLabel, QPalette::WindowText, kYellow);
-  setPaletteColour(*ui_->titleLabel, QPalette::WindowText, kRed);
-  ui_->titleLabel->raise();  // the red text lies over its yellow edge
-  setPixelSize(*ui_->editionLabel, 13);
-  setPaletteColour(*ui_->editionLabel, QPalette::WindowText, kGrey);
-  setPixelSize(*ui_->seriesLabel, 12);
-  setPaletteColour(*ui_->seriesLabel, QPalette::WindowText, kGrey);
-  setPaletteColour(*ui_->descriptionEdit, QPalette::Text, kMaroon);
-  setPaletteColour(*ui_->descriptionEdit, QPalette::Base, face.color(QPalette::Button));
-
-  // The tab row is bold at 15 pixels. Its bold is set here with its size, not
-  // in the form: there the form's first layout of the tab row, at the default
-  // size, would load a bold face of a size that is never drawn.
-  QFont tabRow = ui_->pageTabs->font();
-  tabRow.setPixelSize(15);
-  tabRow.setBold(true);
-  ui_->pageTabs->setFont(tabRow);
-  setPaletteColour(*ui_->pageTabs, QPalette::WindowText, kBlack);
-  setPixelSize(*ui_->caseFeeSheet, 16);
+void MainWindow::buildStatusBar() {
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("statusBar"));
+  statusBar_->setFixedHeight(layout_.statusBarHeight);
+  for (const StatusPanelLayout& panel : layout_.statusPanels) {
+    auto* label = new QLabel(qString(panel.text), statusBar_);
+    label->setObjectName(qString(panel.name));
+    label->setTextFormat(Qt::PlainText);
+    if (panel.width > 0) {
+      label->setFixedWidth(panel.width);
+      statusBar_->addWidget(label);
+    } else {
+      statusBar_->addWidget(label, 1);  // the last panel takes the rest of the bar
+    }
+  }
 }
 
-void MainWindow::buildStatusBar() {
-  QStatusBar& bar = *ui_->statusBar;
-  addStatusPanel(bar, "serviceStatusPanel", QStringLiteral("  科技服务审判"), 100);
-  addStatusPanel(bar, "measuresStatusPanel", QStringLiteral("采用07年4月1日新办法"), 150);
-  addStatusPanel(bar, "makerStatusPanel", QStringLiteral("Kelmora 项目 2026年12月"), 0);
+PageHost& MainWindow::build(int tab) {
+  if (const auto built = screens_.find(tab); built != screens_.end()) return *built->second;
+  const TabLayout& layout = layout_.tabs[static_cast<std::size_t>(tab)];
+  QWidget* sheet = pageTabs_->widget(tab);
+  auto* host = new PageHost(layoutOf(layout.screen), desktop_, sheet);
+  screens_.emplace(tab, host);
+  host->setEvents(&pages_.attach(layout.screen, *host));
+  sheet->layout()->addWidget(host);
+  host->show();
+  // Tabbing runs through the tab row and its tabs first, then the header.
+  if (QWidget* last = lastInFocusChain(*header_)) moveToEndOfFocusChain(*this, *last);
+  return *host;
 }
 
 void MainWindow::buildSelectedTab() {
-  QWidget* sheet = ui_->pageTabs->currentWidget();
-  if (!sheet || sheet->layout()->count() > 0) return;
-  QWidget* tab = nullptr;
-  if (sheet == ui_->applicationFeeSheet) {
-    buildApplicationFeeTab();
-    return;
-  }
-  if (sheet == ui_->hearingDateSheet) {
-    tab = new HearingDateTab(desktop_, sheet);
-  } else if (sheet == ui_->lawTextSheet) {
-    tab = new LawTextTab(sheet);
-  } else if (sheet == ui_->aboutSheet) {
-    tab = new AboutTab(sheet);
-  } else {
-    return;
-  }
-  addTab(*sheet, tab);
-  tab->show();
-  moveToEndOfFocusChain(*this, *ui_->descriptionEdit);
+  if (pageTabs_->currentIndex() >= 0) build(pageTabs_->currentIndex());
 }
 
-void MainWindow::buildApplicationFeeTab() {
-  if (applicationFeeTab_) return;
-  applicationFeeTab_ = new ApplicationFeeTab(desktop_, ui_->applicationFeeSheet);
-  // Its list holds its first item from the start, as if it had been made
-  // with the window.
-  selectFirstItems(*applicationFeeTab_);
-  addTab(*ui_->applicationFeeSheet, applicationFeeTab_);
-  applicationFeeTab_->show();
-  moveToEndOfFocusChain(*this, *ui_->descriptionEdit);
+PageHost& MainWindow::screen(ScreenId screen) {
+  for (std::size_t i = 0; i < layout_.tabs.size(); ++i) {
+    if (layout_.tabs[i].screen == screen) return build(static_cast<int>(i));
+  }
+  throw std::logic_error("no tab holds the screen");
 }
 
 bool MainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   const bool activation = event->type() == QEvent::WindowActivate ||
                           (event->type() == QEvent::ActivationChange && isActiveWindow());
-  if (activation) activation_->activated();
+  if (activation) pages_.activated();
   return handled;
 }
-
-CaseFeeTab& MainWindow::caseFeeTab() { return *caseFeeTab_; }
-
-ApplicationFeeTab& MainWindow::applicationFeeTab() {
-  buildApplicationFeeTab();
-  return *applicationFeeTab_;
-}
-
-QTabWidget& MainWindow::pageTabs() { return *ui_->pageTabs; }
 
 }  // namespace kelmora

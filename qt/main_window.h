@@ -1,27 +1,26 @@
-// The main window: the header with the product name, the page control with
-// the five tabs, and the status bar. Its first activation creates or reads the
-// base amounts and shows them on the base button of the tab "案件受理费".
+// The main window on Qt, drawn from its layout (pages/main_window_layout.h):
+// the header, the tabs in their order, each tab's screen built when the tab
+// is first selected (but the first one, built at start), and the status bar
+// with its panels. Its activations go to the pages; the first one creates or
+// reads the base amounts and shows them on the base button.
 #pragma once
 
-#include <memory>
+#include <map>
 
 #include <QWidget>
 
-#include "pages/main_window_activation.h"
+#include "pages/main_window_layout.h"
+#include "pages/main_window_pages.h"
 
 class QEvent;
+class QStatusBar;
 class QTabWidget;
-
-namespace Ui {
-class MainWindow;
-}
 
 namespace kelmora {
 
-class ApplicationFeeTab;
 class BaseAmountDialog;
-class CaseFeeTab;
 class Desktop;
+class PageHost;
 class Registry;
 
 class MainWindow final : public QWidget {
@@ -32,26 +31,27 @@ class MainWindow final : public QWidget {
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  CaseFeeTab& caseFeeTab();
-  // The tab "申请费", built here if it has not been selected yet.
-  ApplicationFeeTab& applicationFeeTab();
-  QTabWidget& pageTabs();
-  const MainWindowActivation& activation() const { return *activation_; }
+  PageHost& header() { return *header_; }
+  QTabWidget& pageTabs() { return *pageTabs_; }
+  // The host of a tab's screen, built here if its tab has not been selected yet.
+  PageHost& screen(ScreenId screen);
+  const MainWindowPages& pages() const { return pages_; }
 
  protected:
   bool event(QEvent* event) override;
 
  private:
-  void applyFontsAndColours();
   void buildStatusBar();
   void buildSelectedTab();
-  void buildApplicationFeeTab();
+  PageHost& build(int tab);
 
   Desktop& desktop_;
-  std::unique_ptr<Ui::MainWindow> ui_;
-  CaseFeeTab* caseFeeTab_ = nullptr;
-  ApplicationFeeTab* applicationFeeTab_ = nullptr;
-  std::unique_ptr<MainWindowActivation> activation_;
+  MainWindowPages pages_;
+  const MainWindowLayout& layout_;
+  PageHost* header_ = nullptr;
+  QTabWidget* pageTabs_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  std::map<int, PageHost*> screens_;
 };
 
 }  // namespace kelmora

@@ -4,15 +4,15 @@
 #include <QPainter>
 #include <QTextCharFormat>
 
-#include "core/official_holidays.h"
+#include "pages/hearing_date_page.h"
 #include "qt/widget_look.h"
 
 namespace kelmora {
 
 namespace {
 
-OfficialDay officialDayOf(QDate date) {
-  return officialDay(CivilDate{date.year(), date.month(), date.day()});
+OfficialDayMark markOf(QDate date) {
+  return officialDayMark(CivilDate{date.year(), date.month(), date.day()});
 }
 
 }  // namespace
@@ -27,21 +27,11 @@ void OfficialCalendarWidget::markShownPage() {
   // day to the weeks after its last.
   const QDate first(yearShown(), monthShown(), 1);
   for (QDate date = first.addDays(-7); date <= first.addDays(6 * 7 + 7); date = date.addDays(1)) {
-    const OfficialDay day = officialDayOf(date);
+    const OfficialDayMark mark = markOf(date);
     QTextCharFormat format;
-    switch (day.kind) {
-      case OfficialDayKind::Holiday:
-        format.setForeground(kRed);
-        format.setToolTip(QString::fromUtf8(day.holiday.data(), day.holiday.size()));
-        break;
-      case OfficialDayKind::WorkingDay:
-        // A working Saturday or Sunday is black, not in the weekend's red.
-        format.setForeground(kBlack);
-        format.setToolTip(QString::fromUtf8(day.holiday.data(), day.holiday.size()) +
-                          QStringLiteral("调休上班"));
-        break;
-      case OfficialDayKind::Ordinary:
-        break;
+    if (mark.kind != OfficialDayKind::Ordinary) {
+      format.setForeground(colourOf(mark.numberColour));
+      format.setToolTip(qString(mark.hint));
     }
     setDateTextFormat(date, format);
   }
@@ -49,17 +39,15 @@ void OfficialCalendarWidget::markShownPage() {
 
 void OfficialCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
   QCalendarWidget::paintCell(painter, rect, date);
-  const OfficialDay day = officialDayOf(date);
-  if (day.kind == OfficialDayKind::Ordinary) return;
+  const OfficialDayMark mark = markOf(date);
+  if (mark.kind == OfficialDayKind::Ordinary) return;
   painter->save();
   QFont small = font();
-  small.setBold(false);
-  small.setPixelSize(9);
+  small.setBold(kOfficialDayMarkFont.bold);
+  small.setPixelSize(kOfficialDayMarkFont.pixels);
   painter->setFont(small);
-  const bool holiday = day.kind == OfficialDayKind::Holiday;
-  painter->setPen(holiday ? kRed : kGrey);
-  painter->drawText(rect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop,
-                    holiday ? QStringLiteral("休") : QStringLiteral("班"));
+  painter->setPen(colourOf(mark.markColour));
+  painter->drawText(rect.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignTop, qString(mark.mark));
   painter->restore();
 }
 

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QString>
 
+#include "pages/base_amount_dialog.h"
 #include "pages/handler_guard.h"
-#include "qt/base_amount_dialog_window.h"
+#include "qt/dialog_host.h"
 #include "qt/font_substitutions.h"
 #include "qt/main_window.h"
 
@@ -18,8 +19,11 @@ void prepareApplication() {
 }
 
 ProgramWindows::ProgramWindows(Desktop& desktop, Registry& registry)
-    : dialogWindow_(std::make_unique<BaseAmountDialogWindow>(desktop, registry)),
-      mainWindow_(std::make_unique<MainWindow>(desktop, registry, dialogWindow_->dialog())) {
+    : dialogWindow_(std::make_unique<DialogHost>(baseAmountDialogWindow(), desktop)),
+      dialog_(std::make_unique<BaseAmountDialog>(dialogWindow_->screen(), *dialogWindow_, desktop,
+                                                 registry)),
+      mainWindow_(std::make_unique<MainWindow>(desktop, registry, *dialog_)) {
+  dialogWindow_->setEvents(dialog_.get());
   // The tab that owns the base button opens the dialog and applies its
   // result; the dialog is the main window's, made hidden at start and reused.
   dialogWindow_->setParent(mainWindow_.get(), dialogWindow_->windowFlags());

@@ -8,8 +8,9 @@
 
 namespace kelmora {
 
-class BaseAmountDialogWindow;
+class BaseAmountDialog;
 class Desktop;
+class DialogHost;
 class MainWindow;
 class Registry;
 
@@ -21,14 +22,16 @@ class ProgramWindows {
   ~ProgramWindows();
 
   MainWindow& mainWindow() { return *mainWindow_; }
-  BaseAmountDialogWindow& dialogWindow() { return *dialogWindow_; }
+  DialogHost& dialogWindow() { return *dialogWindow_; }
+  BaseAmountDialog& dialog() { return *dialog_; }
 
   // Shows the main window, which as the window of a program just started
   // takes the focus: that first activation shows the base amounts.
   void show();
 
  private:
-  std::unique_ptr<BaseAmountDialogWindow> dialogWindow_;
+  std::unique_ptr<DialogHost> dialogWindow_;
+  std::unique_ptr<BaseAmountDialog> dialog_;
   std::unique_ptr<MainWindow> mainWindow_;
 };
 

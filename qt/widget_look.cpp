@@ -1,23 +1,35 @@
 #include "qt/widget_look.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QPalette>
 #include <QWidget>
 
 namespace kelmora {
 
-void setPixelFont(QWidget& widget, const QString& family, int pixels, Weight weight) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(weight == Weight::Bold);
-  widget.setFont(font);
+QString qString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void setPixelSize(QWidget& widget, int pixels) {
-  QFont font = widget.font();
-  font.setPixelSize(pixels);
-  widget.setFont(font);
+QFont pixelFont(const LayoutFont& font) {
+  QFont made(qString(font.family));
+  made.setPixelSize(font.pixels);
+  made.setBold(font.bold);
+  return made;
+}
+
+QColor colourOf(LayoutColour colour) {
+  const ColourValue value = colourValue(colour);
+  const QPalette palette = QApplication::palette();
+  switch (value.system) {
+    case SystemColour::WindowText:
+      return palette.color(QPalette::WindowText);
+    case SystemColour::ButtonFace:
+      return palette.color(QPalette::Button);
+    case SystemColour::InfoBackground:
+      return palette.color(QPalette::ToolTipBase);
+    case SystemColour::None:
+      break;
+  }
+  return QColor(value.red, value.green, value.blue);
 }
 
 void setPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
@@ -42,7 +54,5 @@ void setListBackground(QWidget& widget, const QColor& colour) {
   }
   widget.setPalette(palette);
 }
-
-QColor infoBackground() { return QApplication::palette().color(QPalette::ToolTipBase); }
 
 }  // namespace kelmora

@@ -1,4 +1,7 @@
-#include "qt/result_buttons.h"
+#include "qt/hover_watcher.h"
+
+#include <QEvent>
+#include <QWidget>
 
 namespace kelmora {
 

@@ -1,0 +1,59 @@
+#include "qt/dialog_host.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "pages/handler_guard.h"
+#include "qt/widget_look.h"
+
+namespace kelmora {
+
+DialogHost::DialogHost(const WindowLayout& window, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), window_(window), screen_(new PageHost(window.page, desktop, this)) {
+  setObjectName(qString(window.page.name) + QStringLiteral("Window"));
+  setWindowTitle(qString(window.title));
+  // A resizable frame with the system menu, minimise and maximise boxes.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(screen_);
+  resize(window.page.width, window.page.height);
+  move(window.x, window.y);
+  // The first opening starts there; later openings keep the focus where the
+  // user left it.
+  if (QWidget* first = screen_->widget(window.firstFocus)) first->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogHost::setEvents(ScreenEvents* events) {
+  events_ = events;
+  screen_->setEvents(events);
+}
+
+void DialogHost::runModal() { exec(); }
+
+void DialogHost::closeModal() { done(QDialog::Rejected); }
+
+void DialogHost::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // No default and no cancel button.
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void DialogHost::closeEvent(QCloseEvent* event) {
+  // The window closes only through its page, which then hides it.
+  event->ignore();
+  if (isVisible() && events_ != nullptr && !window_.closeBoxButton.empty()) {
+    events_->screenEvent(ScreenEvent::Clicked, window_.closeBoxButton);
+  }
+}
+
+}  // namespace kelmora

@@ -1,0 +1,65 @@
+// The one Qt host of every screen: it makes the widgets of a page layout
+// (pages/layouts.h) with their places, fonts, colours, hints, limits and
+// starting state, names each after its role, offers them to the page as its
+// Screen, and reports what happens to them as the page's events: a new text
+// of an edit (textChanged, for the texts the page sets too, which the resets
+// rely on), the closing of a drop-down list, a click on a button, the pointer
+// coming over a flat button and leaving it, a new value of a date picker.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <QFrame>
+
+#include "pages/desktop.h"
+#include "pages/layouts.h"
+#include "pages/page_events.h"
+#include "pages/view.h"
+
+class QResizeEvent;
+
+namespace kelmora {
+
+class PageHost final : public QFrame, public Screen {
+  Q_OBJECT
+ public:
+  // The desktop shows the error box of a failure in an event's handler.
+  PageHost(const PageLayout& layout, Desktop& desktop, QWidget* parent = nullptr);
+
+  // The page that takes the events; none until it is set.
+  void setEvents(ScreenEvents* events) { events_ = events; }
+  const PageLayout& layout() const { return layout_; }
+  // The widget of a role; nullptr when the layout has none of that name.
+  QWidget* widget(std::string_view role) const;
+
+  std::string text(std::string_view role) const override;
+  void setText(std::string_view role, std::string_view text) override;
+  int selectedIndex(std::string_view role) const override;
+  void setVisible(std::string_view role, bool visible) override;
+  void setFocus(std::string_view role) override;
+  void setTextColour(std::string_view role, TextColour colour) override;
+  void setHint(std::string_view role, std::string_view hint) override;
+  double dateValue(std::string_view role) const override;
+  bool selectDay(std::string_view role, std::int64_t dayNumber) override;
+  CivilDate selectedDay(std::string_view role) const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* makeControl(const ControlLayout& control);
+  void applyLook(QWidget& widget, const ControlLayout& control);
+  void connectEvents(QWidget& widget, const ControlLayout& control);
+  void report(ScreenEvent event, std::string_view role);
+
+  const PageLayout& layout_;
+  Desktop& desktop_;
+  ScreenEvents* events_ = nullptr;
+  std::map<std::string, QWidget*, std::less<>> widgets_;
+};
+
+}  // namespace kelmora
