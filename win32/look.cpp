@@ -33,31 +33,18 @@ SIZE textExtent(HFONT font, std::wstring_view text) {
 }
 
 COLORREF colourOf(LayoutColour colour) {
-  switch (colour) {
-    case LayoutColour::Black:
-      return RGB(0, 0, 0);
-    case LayoutColour::Navy:
-      return RGB(0, 0, 128);
-    case LayoutColour::Green:
-      return RGB(0, 128, 0);
-    case LayoutColour::Maroon:
-      return RGB(128, 0, 0);
-    case LayoutColour::Red:
-      return RGB(255, 0, 0);
-    case LayoutColour::Grey:
-      return RGB(128, 128, 128);
-    case LayoutColour::Yellow:
-      return RGB(255, 255, 0);
-    case LayoutColour::White:
-      return RGB(255, 255, 255);
-    case LayoutColour::ButtonFace:
+  const ColourValue value = colourValue(colour);
+  switch (value.system) {
+    case SystemColour::WindowText:
+      return GetSysColor(COLOR_WINDOWTEXT);
+    case SystemColour::ButtonFace:
       return GetSysColor(COLOR_BTNFACE);
-    case LayoutColour::InfoBackground:
+    case SystemColour::InfoBackground:
       return GetSysColor(COLOR_INFOBK);
-    case LayoutColour::Default:
+    case SystemColour::None:
       break;
   }
-  return GetSysColor(COLOR_WINDOWTEXT);
+  return RGB(value.red, value.green, value.blue);
 }
 
 HBRUSH brushOf(COLORREF colour) {

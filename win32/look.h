@@ -14,10 +14,8 @@ namespace kelmora::win32 {
 HFONT fontFor(const LayoutFont& font, UINT dpi);
 // The size of a line of text in a font, as the screen draws it.
 SIZE textExtent(HFONT font, std::wstring_view text);
+// A layout colour; a system colour is the desktop's.
 COLORREF colourOf(LayoutColour colour);
 HBRUSH brushOf(COLORREF colour);
-
-inline constexpr COLORREF kRedColour = RGB(255, 0, 0);
-inline constexpr COLORREF kBlackColour = RGB(0, 0, 0);
 
 }  // namespace kelmora::win32

@@ -2,13 +2,10 @@
 
 #include <commctrl.h>
 
-#include "pages/layouts.h"
-#include "win32/about_tab.h"
-#include "win32/application_fee_tab.h"
-#include "win32/case_fee_tab.h"
+#include <stdexcept>
+#include <string>
+
 #include "win32/dpi.h"
-#include "win32/hearing_date_tab.h"
-#include "win32/law_text_tab.h"
 #include "win32/look.h"
 #include "win32/text.h"
 
@@ -16,70 +13,48 @@ namespace kelmora::win32 {
 
 namespace {
 
-// The designed frame: a client area of 464 x 393 at 293, 192 on the screen;
-// the header 57 pixels high, the status bar 19.
-constexpr int kLeft = 293;
-constexpr int kTop = 192;
-constexpr int kClientWidth = 464;
-constexpr int kClientHeight = 393;
-constexpr int kHeaderHeight = 57;
-constexpr int kStatusHeight = 19;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
-
-constexpr const char* kTabCaptions[] = {"案件受理费", "申请费", "公告开庭日", "新办法", "关于作者"};
-constexpr const char* kStatusTexts[] = {"  科技服务审判", "采用07年4月1日新办法",
-                                        "Kelmora 项目 2026年12月"};
 
 }  // namespace
 
 MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog)
     : Window(desktop),
       desktop_(desktop),
-      registry_(registry),
-      baseAmountDialog_(baseAmountDialog),
-      header_(desktop, headerLayout(), *this, {{"titleEdgeLabel", "titleLabel"}, true, false}) {
+      pages_(desktop, registry, baseAmountDialog),
+      layout_(mainWindowLayout()),
+      header_(layout_.header, desktop),
+      tabs_(layout_.tabs.size()) {
   dpi_ = systemDpi();
-  const SIZE frame = frameSizeFor(scaled(kClientWidth, dpi_), scaled(kClientHeight, dpi_), kStyle,
+  const SIZE frame = frameSizeFor(scaled(layout_.width, dpi_), scaled(layout_.height, dpi_), kStyle,
                                   WS_EX_CONTROLPARENT, dpi_);
-  create(L"KelmoraMainWindow", WS_EX_CONTROLPARENT, kStyle, L"通用正式版(第四版)", kLeft, kTop,
-         frame.cx, frame.cy, nullptr);
+  create(L"KelmoraMainWindow", WS_EX_CONTROLPARENT, kStyle, toWide(layout_.title).c_str(),
+         layout_.x, layout_.y, frame.cx, frame.cy, nullptr);
   dpi_ = dpiOf(hwnd());
   const HINSTANCE instance = GetModuleHandleW(nullptr);
 
-  // Tabbing runs through the tab control and its tabs first, then the header.
   tabControl_ =
       CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP,
                       0, 0, 0, 0, hwnd(), nullptr, instance, nullptr);
-  for (int i = 0; i < 5; ++i) {
-    const std::wstring caption = toWide(kTabCaptions[i]);
+  for (std::size_t i = 0; i < layout_.tabs.size(); ++i) {
+    std::wstring caption = toWide(layout_.tabs[i].caption);
     TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(caption.c_str());
+    item.pszText = caption.data();
     SendMessageW(tabControl_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
-  header_.createChild(hwnd(), 0, 0);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  header_.create(hwnd(), RECT{0, 0, client.right, scaled(layout_.header.height, dpi_)});
   statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
                                nullptr, instance, nullptr);
-  // The header was made for this DPI; the tab row's font decides where the
-  // tabs lie.
+  // The tab row's font decides where the tabs lie.
   setOwnFonts();
   layOut();
-  const POINT origin = tabOrigin();
-  caseFeeTab_ = std::make_unique<CaseFeeTab>(desktop_, registry_, baseAmountDialog_, hwnd(),
-                                             origin.x, origin.y);
-  activation_ = std::make_unique<MainWindowActivation>(caseFeeTab_->page());
+  build(0);
   layOut();
 }
 
 MainWindow::~MainWindow() = default;
-
-POINT MainWindow::tabOrigin() const {
-  // The tabs are made in their place from the start, in the layouts' unscaled
-  // pixels, so that nothing is ever drawn where they are made first.
-  const RECT place = tabPlace();
-  return {MulDiv(place.left, 96, static_cast<int>(dpi_)),
-          MulDiv(place.top, 96, static_cast<int>(dpi_))};
-}
 
 RECT MainWindow::tabPlace() const {
   RECT place;
@@ -89,33 +64,42 @@ RECT MainWindow::tabPlace() const {
   return place;
 }
 
-HWND MainWindow::tabWindow(int index) const {
-  switch (index) {
-    case 0:
-      return caseFeeTab_ ? caseFeeTab_->panel().hwnd() : nullptr;
-    case 1:
-      return applicationFeeTab_ ? applicationFeeTab_->panel().hwnd() : nullptr;
-    case 2:
-      return hearingDateTab_ ? hearingDateTab_->panel().hwnd() : nullptr;
-    case 3:
-      return lawTextTab_ ? lawTextTab_->hwnd() : nullptr;
-    case 4:
-      return aboutTab_ ? aboutTab_->panel().hwnd() : nullptr;
-    default:
-      return nullptr;
+PageHost& MainWindow::build(std::size_t tab) {
+  if (!tabs_[tab]) {
+    const TabLayout& layout = layout_.tabs[tab];
+    auto host = std::make_unique<PageHost>(layoutOf(layout.screen), desktop_);
+    // Made in its place from the start, so nothing is ever drawn where it is
+    // made first.
+    host->create(hwnd(), tabPlace());
+    host->setEvents(&pages_.attach(layout.screen, *host));
+    tabs_[tab] = std::move(host);
+    layOut();
   }
+  return *tabs_[tab];
+}
+
+PageHost& MainWindow::screen(ScreenId screen) {
+  for (std::size_t i = 0; i < layout_.tabs.size(); ++i) {
+    if (layout_.tabs[i].screen == screen) return build(i);
+  }
+  throw std::logic_error("no tab holds the screen");
 }
 
 void MainWindow::setOwnFonts() {
-  SendMessageW(tabControl_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor({"宋体", 15, true}, dpi_)),
+  SendMessageW(tabControl_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(layout_.tabRowFont, dpi_)),
                FALSE);
-  SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor({"宋体", 11, false}, dpi_)),
+  SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(layout_.font, dpi_)),
                FALSE);
-  const int parts[] = {scaled(100, dpi_), scaled(250, dpi_), -1};
-  SendMessageW(statusBar_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
-  for (int i = 0; i < 3; ++i) {
+  std::vector<int> parts;
+  int right = 0;
+  for (const StatusPanelLayout& panel : layout_.statusPanels) {
+    right += panel.width;
+    parts.push_back(panel.width > 0 ? scaled(right, dpi_) : -1);
+  }
+  SendMessageW(statusBar_, SB_SETPARTS, parts.size(), reinterpret_cast<LPARAM>(parts.data()));
+  for (std::size_t i = 0; i < layout_.statusPanels.size(); ++i) {
     SendMessageW(statusBar_, SB_SETTEXTW, i,
-                 reinterpret_cast<LPARAM>(toWide(kStatusTexts[i]).c_str()));
+                 reinterpret_cast<LPARAM>(toWide(layout_.statusPanels[i].text).c_str()));
   }
 }
 
@@ -123,11 +107,8 @@ void MainWindow::applyDpi(UINT dpi) {
   dpi_ = dpi;
   setOwnFonts();
   header_.applyDpi(dpi_);
-  for (Panel* panel : {caseFeeTab_ ? &caseFeeTab_->panel() : nullptr,
-                       applicationFeeTab_ ? &applicationFeeTab_->panel() : nullptr,
-                       hearingDateTab_ ? &hearingDateTab_->panel() : nullptr,
-                       aboutTab_ ? &aboutTab_->panel() : nullptr}) {
-    if (panel != nullptr) panel->applyDpi(dpi_);
+  for (const auto& tab : tabs_) {
+    if (tab) tab->applyDpi(dpi_);
   }
   layOut();
 }
@@ -135,56 +116,22 @@ void MainWindow::applyDpi(UINT dpi) {
 void MainWindow::layOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  const int headerHeight = scaled(kHeaderHeight, dpi_);
-  const int statusHeight = scaled(kStatusHeight, dpi_);
+  const int headerHeight = scaled(layout_.header.height, dpi_);
+  const int statusHeight = scaled(layout_.statusBarHeight, dpi_);
   SetWindowPos(header_.hwnd(), nullptr, 0, 0, client.right, headerHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(statusBar_, nullptr, 0, client.bottom - statusHeight, client.right, statusHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  // The tab control lies beneath its tabs.
   SetWindowPos(tabControl_, HWND_BOTTOM, 0, headerHeight, client.right,
                client.bottom - headerHeight - statusHeight, SWP_NOACTIVATE);
   const RECT place = tabPlace();
-  for (int i = 0; i < 5; ++i) {
-    if (const HWND tab = tabWindow(i)) {
-      SetWindowPos(tab, HWND_TOP, place.left, place.top, place.right - place.left,
+  for (const auto& tab : tabs_) {
+    if (tab) {
+      SetWindowPos(tab->hwnd(), HWND_TOP, place.left, place.top, place.right - place.left,
                    place.bottom - place.top, SWP_NOACTIVATE);
     }
   }
-}
-
-ApplicationFeeTab& MainWindow::applicationFeeTab() {
-  if (!applicationFeeTab_) {
-    const POINT origin = tabOrigin();
-    applicationFeeTab_ = std::make_unique<ApplicationFeeTab>(desktop_, hwnd(), origin.x, origin.y);
-    layOut();
-  }
-  return *applicationFeeTab_;
-}
-
-HearingDateTab& MainWindow::hearingDateTab() {
-  if (!hearingDateTab_) {
-    const POINT origin = tabOrigin();
-    hearingDateTab_ = std::make_unique<HearingDateTab>(desktop_, hwnd(), origin.x, origin.y);
-    layOut();
-  }
-  return *hearingDateTab_;
-}
-
-LawTextTab& MainWindow::lawTextTab() {
-  if (!lawTextTab_) {
-    lawTextTab_ = std::make_unique<LawTextTab>(desktop_, hwnd(), tabPlace());
-    layOut();
-  }
-  return *lawTextTab_;
-}
-
-AboutTab& MainWindow::aboutTab() {
-  if (!aboutTab_) {
-    const POINT origin = tabOrigin();
-    aboutTab_ = std::make_unique<AboutTab>(desktop_, hwnd(), origin.x, origin.y);
-    layOut();
-  }
-  return *aboutTab_;
 }
 
 void MainWindow::selectTab(int index) {
@@ -194,26 +141,15 @@ void MainWindow::selectTab(int index) {
 
 void MainWindow::showSelectedTab() {
   const int selected = static_cast<int>(SendMessageW(tabControl_, TCM_GETCURSEL, 0, 0));
-  // The other four tabs hold nothing start-up or the first tab needs, so
-  // they are built when first selected, which keeps the start quick.
-  switch (selected) {
-    case 1:
-      applicationFeeTab();
-      break;
-    case 2:
-      hearingDateTab();
-      break;
-    case 3:
-      lawTextTab();
-      break;
-    case 4:
-      aboutTab();
-      break;
-    default:
-      break;
+  // The other tabs hold nothing start-up or the first tab needs, so they are
+  // built when first selected, which keeps the start quick.
+  if (selected >= 0 && static_cast<std::size_t>(selected) < tabs_.size()) {
+    build(static_cast<std::size_t>(selected));
   }
-  for (int i = 0; i < 5; ++i) {
-    if (const HWND tab = tabWindow(i)) ShowWindow(tab, i == selected ? SW_SHOW : SW_HIDE);
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    if (tabs_[i]) {
+      ShowWindow(tabs_[i]->hwnd(), static_cast<int>(i) == selected ? SW_SHOW : SW_HIDE);
+    }
   }
 }
 
@@ -228,14 +164,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ACTIVATE:
-      // Only the first activation of the run counts (MainWindowActivation).
-      if (LOWORD(wParam) != WA_INACTIVE && activation_) activation_->activated();
+      // Only the first activation of the run counts.
+      if (LOWORD(wParam) != WA_INACTIVE) pages_.activated();
       return Window::handle(message, wParam, lParam);
-    case WM_DPICHANGED: {
+    case WM_DPICHANGED:
       moveToSuggestedPlace(hwnd(), lParam);
       applyDpi(HIWORD(wParam));
       return 0;
-    }
     case WM_CLOSE:
       DestroyWindow(hwnd());
       return 0;

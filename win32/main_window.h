@@ -1,43 +1,36 @@
-// The main window on Windows: the header with the product name, the tab
-// control with the five tabs (each built when first selected, but the first),
-// and the status bar with its three panels. Its first activation creates or
-// reads the base amounts and shows them on the base button of the tab
-// "案件受理费".
+// The main window on Windows, drawn from its layout (pages/main_window_layout.h):
+// the header, the tab control with the tabs in their order (each tab's
+// screen built when the tab is first selected, but the first, built at
+// start), and the status bar with its panels. Its activations go to the
+// pages; the first one creates or reads the base amounts and shows them on
+// the base button.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
-#include "pages/main_window_activation.h"
-#include "win32/panel.h"
+#include "pages/main_window_layout.h"
+#include "pages/main_window_pages.h"
+#include "win32/page_host.h"
 #include "win32/window.h"
 
 namespace kelmora::win32 {
 
-class AboutTab;
-class ApplicationFeeTab;
-class CaseFeeTab;
-class HearingDateTab;
-class LawTextTab;
-
-class MainWindow final : public Window, private PanelEvents {
+class MainWindow final : public Window {
  public:
   MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog);
   ~MainWindow() override;
 
   HWND tabControl() const { return tabControl_; }
   HWND statusBar() const { return statusBar_; }
-  Panel& header() { return header_; }
-  CaseFeeTab& caseFeeTab() { return *caseFeeTab_; }
-  // The tab, built here if it has not been selected yet.
-  ApplicationFeeTab& applicationFeeTab();
-  HearingDateTab& hearingDateTab();
-  LawTextTab& lawTextTab();
-  AboutTab& aboutTab();
-  const MainWindowActivation& activation() const { return *activation_; }
+  PageHost& header() { return header_; }
+  // The host of a tab's screen, built here if its tab has not been selected yet.
+  PageHost& screen(ScreenId screen);
+  const MainWindowPages& pages() const { return pages_; }
 
-  // Selects a tab as a click on its tab would.
+  // Selects a tab as a click on it would.
   void selectTab(int index);
   // Whether closing the window ends the message loop (it does but in tests).
   void setQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
@@ -46,10 +39,9 @@ class MainWindow final : public Window, private PanelEvents {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  PageHost& build(std::size_t tab);
   void layOut();
   RECT tabPlace() const;
-  POINT tabOrigin() const;
-  HWND tabWindow(int index) const;
   void showSelectedTab();
   // The fonts of the tab row and the status bar, and the status bar's panels.
   void setOwnFonts();
@@ -57,19 +49,14 @@ class MainWindow final : public Window, private PanelEvents {
   void applyDpi(UINT dpi);
 
   Desktop& desktop_;
-  Registry& registry_;
-  BaseAmountDialog& baseAmountDialog_;
+  MainWindowPages pages_;
+  const MainWindowLayout& layout_;
   UINT dpi_ = 96;
   bool quitOnDestroy_ = true;
-  Panel header_;
+  PageHost header_;
   HWND tabControl_ = nullptr;
   HWND statusBar_ = nullptr;
-  std::unique_ptr<CaseFeeTab> caseFeeTab_;
-  std::unique_ptr<ApplicationFeeTab> applicationFeeTab_;
-  std::unique_ptr<HearingDateTab> hearingDateTab_;
-  std::unique_ptr<LawTextTab> lawTextTab_;
-  std::unique_ptr<AboutTab> aboutTab_;
-  std::unique_ptr<MainWindowActivation> activation_;
+  std::vector<std::unique_ptr<PageHost>> tabs_;
 };
 
 }  // namespace kelmora::win32

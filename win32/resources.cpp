@@ -7,7 +7,21 @@
 
 namespace kelmora::win32 {
 
-std::string_view resourceBytes(int id) {
+namespace {
+
+// The numbers of the named resources in kelmora.rc.
+int resourceIdOf(std::string_view name) {
+  if (name == "measures.txt") return KELMORA_MEASURES_TEXT;
+  if (name == "photo.jpg") return KELMORA_PHOTO;
+  if (name == "logo.jpg") return KELMORA_LOGO;
+  return 0;
+}
+
+}  // namespace
+
+std::string_view resourceBytes(std::string_view name) {
+  const int id = resourceIdOf(name);
+  if (id == 0) return {};
   const HMODULE module = GetModuleHandleW(nullptr);
   const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));
   if (found == nullptr) return {};
@@ -16,8 +30,8 @@ std::string_view resourceBytes(int id) {
   return {static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found)};
 }
 
-std::wstring measuresText() {
-  std::string_view text = resourceBytes(KELMORA_MEASURES_TEXT);
+std::wstring resourceText(std::string_view name) {
+  std::string_view text = resourceBytes(name);
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   std::wstring lines;
   for (const wchar_t c : toWide(text)) {
@@ -27,8 +41,8 @@ std::wstring measuresText() {
   return lines;
 }
 
-IPicture* loadPicture(int id) {
-  const std::string_view bytes = resourceBytes(id);
+IPicture* loadPicture(std::string_view name) {
+  const std::string_view bytes = resourceBytes(name);
   if (bytes.empty()) return nullptr;
   const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   if (memory == nullptr) return nullptr;

@@ -1,5 +1,6 @@
 // The files built into the program as resources: the text of the Measures
-// and the about page's two JPEG pictures.
+// and the about page's two JPEG pictures, known by the names the layouts give
+// them ("measures.txt", "photo.jpg", "logo.jpg").
 #pragma once
 
 // <windows.h> comes before the other Windows headers.
@@ -13,15 +14,15 @@
 
 namespace kelmora::win32 {
 
-// The bytes of an RCDATA resource; empty when there is none.
-std::string_view resourceBytes(int id);
+// The bytes of a resource; empty when there is none of that name.
+std::string_view resourceBytes(std::string_view name);
 
-// The text of the Measures, one line per line; the final line break of the
-// file is not part of the text. In the line ends of the platform (CR LF).
-std::wstring measuresText();
+// A text resource, one line per line; the final line break of the file is not
+// part of the text. In the line ends of the platform (CR LF).
+std::wstring resourceText(std::string_view name);
 
 // A picture resource decoded (JPEG through the system's picture decoder);
 // null when it cannot be decoded. The caller releases it.
-IPicture* loadPicture(int id);
+IPicture* loadPicture(std::string_view name);
 
 }  // namespace kelmora::win32

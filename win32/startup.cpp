@@ -3,7 +3,8 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include "win32/base_amount_dialog_window.h"
+#include "pages/base_amount_dialog.h"
+#include "win32/dialog_host.h"
 #include "win32/main_window.h"
 #include "win32/win32_desktop.h"
 
@@ -18,8 +19,11 @@ void prepareApplication() {
 }
 
 ProgramWindows::ProgramWindows(Win32Desktop& desktop, Registry& registry)
-    : dialogWindow_(std::make_unique<BaseAmountDialogWindow>(desktop, registry, nullptr)),
-      mainWindow_(std::make_unique<MainWindow>(desktop, registry, dialogWindow_->dialog())) {
+    : dialogWindow_(std::make_unique<DialogHost>(baseAmountDialogWindow(), desktop)),
+      dialog_(std::make_unique<BaseAmountDialog>(dialogWindow_->screen(), *dialogWindow_, desktop,
+                                                 registry)),
+      mainWindow_(std::make_unique<MainWindow>(desktop, registry, *dialog_)) {
+  dialogWindow_->setEvents(dialog_.get());
   // The dialog is the main window's: it stays above it and disables it while
   // open; the tab that owns the base button opens it and applies its result.
   // Its window is made when it is first opened.

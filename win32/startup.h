@@ -9,13 +9,13 @@
 #include <memory>
 
 namespace kelmora {
-class Desktop;
+class BaseAmountDialog;
 class Registry;
 }  // namespace kelmora
 
 namespace kelmora::win32 {
 
-class BaseAmountDialogWindow;
+class DialogHost;
 class MainWindow;
 class Win32Desktop;
 
@@ -31,14 +31,16 @@ class ProgramWindows {
   ~ProgramWindows();
 
   MainWindow& mainWindow() { return *mainWindow_; }
-  BaseAmountDialogWindow& dialogWindow() { return *dialogWindow_; }
+  DialogHost& dialogWindow() { return *dialogWindow_; }
+  BaseAmountDialog& dialog() { return *dialog_; }
 
   // Shows the main window, which as the window of a program just started
   // takes the focus: that first activation shows the base amounts.
   void show(int showCommand = SW_SHOWNORMAL);
 
  private:
-  std::unique_ptr<BaseAmountDialogWindow> dialogWindow_;
+  std::unique_ptr<DialogHost> dialogWindow_;
+  std::unique_ptr<BaseAmountDialog> dialog_;
   std::unique_ptr<MainWindow> mainWindow_;
 };
 

@@ -1,0 +1,169 @@
+#include "win32/child_controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "win32/date_controls.h"
+#include "win32/document_view.h"
+#include "win32/dpi.h"
+#include "win32/look.h"
+#include "win32/text.h"
+
+namespace kelmora::win32 {
+
+namespace {
+
+// The drop-down lists' own height is the designed one; their open list below
+// it takes this many more pixels.
+constexpr int kListHeight = 120;
+
+std::vector<std::wstring> linesOf(std::string_view text) {
+  std::vector<std::wstring> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(toWide(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct WindowKind {
+  const wchar_t* windowClass = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+};
+
+WindowKind windowKindOf(const ControlLayout& control) {
+  switch (control.kind) {
+    case ControlKind::Label:
+      return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::Edit:
+      return {WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::ReadOnlyEdit:
+      return {WC_EDITW, ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP, 0};
+    case ControlKind::DropDownList:
+      return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+    case ControlKind::GroupBox:
+      return {WC_BUTTONW, BS_GROUPBOX, WS_EX_TRANSPARENT};
+    case ControlKind::DatePicker:
+      return {DATETIMEPICK_CLASSW, DTS_SHORTDATECENTURYFORMAT | WS_TABSTOP, 0};
+    case ControlKind::MonthCalendar:
+      return {MONTHCAL_CLASSW, 0, 0};
+    case ControlKind::TextView:
+      return {WC_EDITW, ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, 0};
+    default:
+      return {};
+  }
+}
+
+// A label of one line is as wide as its text in the font at hand (the
+// designed widths are those of the text in the designed fonts).
+bool growsWithText(const ControlLayout& control) {
+  return control.kind == ControlKind::Label && !control.wraps;
+}
+
+HFONT fontOfItem(const PageLayout& layout, const HostItem& item, UINT dpi) {
+  return fontFor(fontOf(layout, *item.layout), dpi);
+}
+
+// The place of an item's window: a list's reaches over the open list, and a
+// label that grows with its text is as wide as `text`.
+RECT windowRect(const PageLayout& layout, const HostItem& item, std::wstring_view text, UINT dpi) {
+  RECT rect = designedRect(item, dpi);
+  if (item.layout->kind == ControlKind::DropDownList) {
+    rect.bottom += scaled(kListHeight, dpi);
+  } else if (growsWithText(*item.layout)) {
+    const SIZE size = textExtent(fontOfItem(layout, item, dpi), text);
+    rect.right = rect.left + std::max<LONG>(size.cx, rect.right - rect.left);
+    rect.bottom = rect.top + std::max<LONG>(size.cy, rect.bottom - rect.top);
+  }
+  return rect;
+}
+
+void setFont(const PageLayout& layout, const HostItem& item, UINT dpi) {
+  if (item.layout->kind == ControlKind::Document) {
+    setDocumentFont(item.hwnd, layout, *item.layout);
+    return;
+  }
+  SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontOfItem(layout, item, dpi)),
+               FALSE);
+  if (item.layout->kind == ControlKind::DropDownList) {
+    // The height of the closed list is its selection field's, set as an item
+    // height.
+    const RECT rect = designedRect(item, dpi);
+    SendMessageW(item.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 rect.bottom - rect.top - scaled(6, dpi));
+  }
+}
+
+}  // namespace
+
+std::wstring windowTextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id, UINT dpi,
+                     Desktop& desktop) {
+  const ControlLayout& control = *item.layout;
+  const HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+  if (control.kind == ControlKind::Document) {
+    RECT client;
+    GetClientRect(host, &client);
+    item.hwnd = makeDocumentView(host, layout, control, client, menu);
+    return;
+  }
+  const WindowKind kind = windowKindOf(control);
+  if (kind.windowClass == nullptr) return;
+  std::wstring text;
+  for (const wchar_t c : item.text) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  DWORD style = WS_CHILD | kind.style;
+  if (item.visible) style |= WS_VISIBLE;
+  if (control.disabled) style |= WS_DISABLED;
+  const RECT rect = windowRect(layout, item, text, dpi);
+  item.hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, text.c_str(), style, rect.left,
+                              rect.top, rect.right - rect.left, rect.bottom - rect.top, host, menu,
+                              GetModuleHandleW(nullptr), nullptr);
+  item.editText = windowTextOf(item.hwnd);
+  setFont(layout, item, dpi);
+  switch (control.kind) {
+    case ControlKind::Edit:
+      if (control.maxLength > 0) SendMessageW(item.hwnd, EM_LIMITTEXT, control.maxLength, 0);
+      break;
+    case ControlKind::DropDownList:
+      for (const std::wstring& line : linesOf(control.text)) {
+        SendMessageW(item.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+      }
+      SendMessageW(item.hwnd, CB_SETCURSEL, item.selected, 0);
+      break;
+    case ControlKind::DatePicker:
+      setUpDatePicker(item.hwnd, control);
+      break;
+    case ControlKind::MonthCalendar:
+      setUpMonthCalendar(item.hwnd, control, desktop);
+      break;
+    default:
+      break;
+  }
+}
+
+void placeChildWindow(const PageLayout& layout, const HostItem& item, UINT dpi) {
+  setFont(layout, item, dpi);
+  if (item.layout->fillsPage) return;  // the host sizes it to its client area
+  const RECT rect = windowRect(layout, item, windowTextOf(item.hwnd), dpi);
+  SetWindowPos(item.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
+               rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace kelmora::win32

@@ -1,0 +1,48 @@
+// The one Windows host of a modal dialog: a top-level window drawn from its
+// window layout (title, place, frame) around a page host of its page, shown
+// modally over its owner. Its window is made when the dialog is first opened,
+// not at start-up (the page host takes the page's texts before that), and is
+// then kept, hidden, for every later opening. Tab moves between its inputs;
+// Enter and Esc press nothing; the close box stands for the button the layout
+// names.
+#pragma once
+
+#include <windows.h>
+
+#include "pages/layouts.h"
+#include "pages/modal_window.h"
+#include "win32/page_host.h"
+#include "win32/window.h"
+
+namespace kelmora::win32 {
+
+class DialogHost final : public Window, public ModalWindow {
+ public:
+  DialogHost(const WindowLayout& window, Desktop& desktop);
+
+  PageHost& screen() { return screen_; }
+  void setEvents(ScreenEvents* events);
+  // The window the dialog belongs to and disables while it is open; set
+  // before the dialog is first opened.
+  void setOwner(HWND owner) { owner_ = owner; }
+  bool isOpen() const { return open_; }
+  // Makes the window, hidden, unless it exists.
+  void make();
+
+  void runModal() override;
+  void closeModal() override;
+
+ protected:
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  const WindowLayout& window_;
+  PageHost screen_;
+  ScreenEvents* events_ = nullptr;
+  HWND owner_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  UINT dpi_ = 96;
+  bool open_ = false;
+};
+
+}  // namespace kelmora::win32

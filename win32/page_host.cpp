@@ -1,0 +1,363 @@
+#include "win32/page_host.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "win32/child_controls.h"
+#include "win32/dpi.h"
+#include "win32/drawn_items.h"
+#include "win32/look.h"
+#include "win32/text.h"
+
+namespace kelmora::win32 {
+
+namespace {
+
+constexpr int kFirstControlId = 100;
+// A drop-down list's closing, handed on once the message that closed it has
+// been handled: Windows reports CBN_CLOSEUP before or after it sets the
+// selection the list closed with, as it happens.
+constexpr UINT kListClosed = WM_APP + 1;
+
+std::wstring withWindowsLineEnds(std::string_view text) {
+  std::wstring lines;
+  for (const wchar_t c : toWide(text)) {
+    if (c == L'\n') lines += L'\r';
+    lines += c;
+  }
+  return lines;
+}
+
+std::string withoutWindowsLineEnds(std::wstring_view text) {
+  std::wstring lines;
+  for (const wchar_t c : text) {
+    if (c != L'\r') lines += c;
+  }
+  return toUtf8(lines);
+}
+
+bool isButton(const ControlLayout& control) {
+  return control.kind == ControlKind::FlatButton || control.kind == ControlKind::Button;
+}
+
+}  // namespace
+
+PageHost::PageHost(const PageLayout& layout, Desktop& desktop)
+    : Window(desktop), layout_(layout), desktop_(desktop) {
+  items_.reserve(layout.controls.size());
+  for (const ControlLayout& control : layout.controls) {
+    HostItem item;
+    item.layout = &control;
+    if (control.kind != ControlKind::DropDownList) item.text = toWide(control.text);
+    item.hint = toWide(control.hint);
+    item.visible = !control.hidden;
+    item.selected = control.firstItem;
+    if (!control.parent.empty()) {
+      if (const HostItem* parent = findItem(items_, control.parent)) {
+        item.offsetX = parent->offsetX + parent->layout->x;
+        item.offsetY = parent->offsetY + parent->layout->y;
+      }
+    }
+    items_.push_back(std::move(item));
+  }
+}
+
+PageHost::~PageHost() {
+  for (const HostItem& item : items_) {
+    if (item.layout->kind == ControlKind::MonthCalendar && item.hwnd != nullptr) {
+      tearDownMonthCalendar(item.hwnd);
+    }
+  }
+}
+
+void PageHost::create(HWND parent, const RECT& place) {
+  dpi_ = dpiOf(parent);
+  Window::create(L"KelmoraPage", WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, L"",
+                 place.left, place.top, place.right - place.left, place.bottom - place.top, parent);
+  int id = kFirstControlId;
+  for (HostItem& item : items_) {
+    if (!isDrawn(*item.layout)) makeChildWindow(hwnd(), layout_, item, id, dpi_, desktop_);
+    if (item.layout->kind == ControlKind::DatePicker) item.date = datePickerValue(item.hwnd);
+    ++id;
+    if (item.layout->kind == ControlKind::MonthCalendar) calendarHints_.add(hwnd(), item.hwnd);
+  }
+}
+
+HWND PageHost::control(std::string_view role) const {
+  const HostItem* item = findItem(items_, role);
+  return item != nullptr ? item->hwnd : nullptr;
+}
+
+std::string_view PageHost::nameOf(HWND child) const {
+  if (child == nullptr) return {};
+  for (const HostItem& item : items_) {
+    if (item.hwnd == child) return item.layout->name;
+  }
+  return {};
+}
+
+RECT PageHost::controlRect(std::string_view role) const {
+  const HostItem* item = findItem(items_, role);
+  return item != nullptr ? designedRect(*item, dpi_) : RECT{};
+}
+
+bool PageHost::isVisible(std::string_view role) const {
+  const HostItem* item = findItem(items_, role);
+  if (item == nullptr) return false;
+  return item->hwnd != nullptr ? IsWindowVisible(item->hwnd) != FALSE : item->visible;
+}
+
+COLORREF PageHost::textColour(std::string_view role) const {
+  const HostItem* item = findItem(items_, role);
+  return item != nullptr ? textColourOf(*item) : 0;
+}
+
+void PageHost::applyDpi(UINT dpi) {
+  dpi_ = dpi;
+  for (const HostItem& item : items_) {
+    if (item.hwnd != nullptr) placeChildWindow(layout_, item, dpi_);
+  }
+  hints_.placesChanged(hwnd(), items_, dpi_);
+  calendarHints_.placeChanged();
+  if (hwnd() != nullptr) InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void PageHost::invalidate(const HostItem& item) {
+  if (hwnd() == nullptr) return;
+  if (item.hwnd != nullptr) {
+    InvalidateRect(item.hwnd, nullptr, TRUE);
+    return;
+  }
+  const RECT rect = drawnItemRect(layout_, item, dpi_);
+  InvalidateRect(hwnd(), &rect, FALSE);
+}
+
+std::string PageHost::text(std::string_view role) const {
+  const HostItem* item = findItem(items_, role);
+  if (item == nullptr || item->layout->kind == ControlKind::DropDownList) return {};
+  if (item->hwnd == nullptr) return toUtf8(item->text);
+  return withoutWindowsLineEnds(windowTextOf(item->hwnd));
+}
+
+void PageHost::setText(std::string_view role, std::string_view text) {
+  HostItem* item = findItem(items_, role);
+  // An equal text changes nothing; an edit would still report a change for
+  // it, and the pages' resets rely on an equal text firing nothing.
+  if (item == nullptr || this->text(role) == text) return;
+  if (item->hwnd == nullptr) {
+    // A drawn item, or a window not made yet: it is made with this text.
+    if (hwnd() != nullptr) invalidate(*item);  // where the old text was
+    item->text = toWide(text);
+    item->editText = item->text;
+    if (hwnd() != nullptr) invalidate(*item);
+    return;
+  }
+  SetWindowTextW(item->hwnd, withWindowsLineEnds(text).c_str());
+  if (item->layout->kind == ControlKind::Label) placeChildWindow(layout_, *item, dpi_);
+}
+
+int PageHost::selectedIndex(std::string_view role) const {
+  const HostItem* item = findItem(items_, role);
+  if (item == nullptr || item->hwnd == nullptr) return item != nullptr ? item->selected : -1;
+  return static_cast<int>(SendMessageW(item->hwnd, CB_GETCURSEL, 0, 0));
+}
+
+void PageHost::setVisible(std::string_view role, bool visible) {
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr) return;
+  item->visible = visible;
+  if (item->hwnd != nullptr) {
+    ShowWindow(item->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  } else {
+    invalidate(*item);
+  }
+}
+
+void PageHost::setFocus(std::string_view role) {
+  if (const HWND window = control(role)) SetFocus(window);
+}
+
+void PageHost::setTextColour(std::string_view role, TextColour colour) {
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr) return;
+  item->colour = colourOf(colour == TextColour::Red ? LayoutColour::Red : LayoutColour::Black);
+  invalidate(*item);
+}
+
+void PageHost::setHint(std::string_view role, std::string_view hint) {
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr) return;
+  item->hint = toWide(hint);
+  hints_.hintChanged(hwnd(), items_, *item, dpi_);
+}
+
+double PageHost::dateValue(std::string_view role) const {
+  const HWND picker = control(role);
+  return picker != nullptr ? datePickerValue(picker) : 0;
+}
+
+bool PageHost::selectDay(std::string_view role, std::int64_t dayNumber) {
+  const HWND calendar = control(role);
+  return calendar != nullptr && selectMonthCalendarDay(calendar, dayNumber);
+}
+
+CivilDate PageHost::selectedDay(std::string_view role) const {
+  const HWND calendar = control(role);
+  return calendar != nullptr ? monthCalendarDay(calendar) : CivilDate{};
+}
+
+void PageHost::report(ScreenEvent event, std::string_view role) {
+  // Every window procedure already runs inside the program's guard.
+  if (events_ != nullptr && !role.empty()) events_->screenEvent(event, role);
+}
+
+void PageHost::paint() {
+  PAINTSTRUCT paintStruct;
+  const HDC screen = BeginPaint(hwnd(), &paintStruct);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  // Drawn off screen first, so the watermark and the buttons never flicker.
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  paintDrawnItems(dc, client, layout_, items_, dpi_, pointer_.state());
+  BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EndPaint(hwnd(), &paintStruct);
+}
+
+void PageHost::commanded(HWND child, UINT notification) {
+  const std::string_view role = nameOf(child);
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr) return;
+  switch (notification) {
+    case CBN_CLOSEUP:
+      PostMessageW(hwnd(), kListClosed, 0, reinterpret_cast<LPARAM>(child));
+      return;
+    case EN_CHANGE: {
+      if (item->layout->kind != ControlKind::Edit) return;
+      // An edit reports a change for every WM_SETTEXT, even of the text it
+      // holds, and Wine's for a key its length limit refused: only a new
+      // text is a change.
+      const std::wstring now = windowTextOf(child);
+      if (now == item->editText) return;
+      item->editText = now;
+      report(ScreenEvent::Changed, role);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+LRESULT PageHost::notified(NMHDR& header) {
+  if (calendarHints_.answer(header)) return 0;
+  const std::string_view role = nameOf(header.hwndFrom);
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr || item->layout->kind != ControlKind::DatePicker ||
+      header.code != DTN_DATETIMECHANGE) {
+    return 0;
+  }
+  // The picker reports some keys that change nothing; only a new value counts.
+  const auto& change = reinterpret_cast<const NMDATETIMECHANGE&>(header);
+  if (change.dwFlags != GDT_VALID) return 0;
+  const double now = datePickerValue(header.hwndFrom);
+  if (now == item->date) return 0;
+  item->date = now;
+  report(ScreenEvent::Changed, role);
+  return 0;
+}
+
+std::string_view PageHost::buttonAt(POINT point) const {
+  for (const HostItem& item : items_) {
+    if (!isButton(*item.layout) || !item.visible) continue;
+    const RECT rect = designedRect(item, dpi_);
+    if (PtInRect(&rect, point)) return item.layout->name;
+  }
+  return {};
+}
+
+void PageHost::apply(const PointerChange& change) {
+  for (const std::string_view redrawn : change.redrawn) {
+    if (const HostItem* item = findItem(items_, redrawn)) invalidate(*item);
+  }
+  if (!change.left.empty()) report(ScreenEvent::PointerLeft, change.left);
+  if (!change.entered.empty()) report(ScreenEvent::PointerEntered, change.entered);
+  if (!change.clicked.empty()) report(ScreenEvent::Clicked, change.clicked);
+}
+
+LRESULT PageHost::colourControl(HDC dc, HWND child, bool edit) {
+  const HostItem* item = findItem(items_, nameOf(child));
+  if (item == nullptr) {
+    // The edit field inside a drop-down list, or another part of a control.
+    item = findItem(items_, nameOf(GetParent(child)));
+  }
+  if (item == nullptr) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+  SetTextColor(dc, textColourOf(*item));
+  COLORREF background = GetSysColor(edit ? COLOR_WINDOW : COLOR_BTNFACE);
+  if (item->layout->background != LayoutColour::Default) {
+    background = colourOf(item->layout->background);
+  }
+  SetBkColor(dc, background);
+  return reinterpret_cast<LRESULT>(brushOf(background));
+}
+
+LRESULT PageHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_SIZE:
+      for (const HostItem& item : items_) {
+        if (item.layout->fillsPage && item.hwnd != nullptr) {
+          SetWindowPos(item.hwnd, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+      }
+      return 0;
+    case WM_COMMAND:
+      if (lParam != 0) commanded(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      return 0;
+    case kListClosed:
+      report(ScreenEvent::Closed, nameOf(reinterpret_cast<HWND>(lParam)));
+      return 0;
+    case WM_NOTIFY:
+      return notified(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_CTLCOLORSTATIC:
+      return colourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
+    case WM_CTLCOLOREDIT:
+      return colourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
+    case WM_CTLCOLORLISTBOX: {
+      // The open list of a drop-down list, in the tooltip colour as the list.
+      const auto dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, colourOf(LayoutColour::Black));
+      SetBkColor(dc, colourOf(LayoutColour::InfoBackground));
+      return reinterpret_cast<LRESULT>(brushOf(colourOf(LayoutColour::InfoBackground)));
+    }
+    case WM_SETCURSOR:
+      // Comes before the move it belongs to, for the host and its controls,
+      // so the tooltips made here see that move.
+      hints_.make(hwnd(), items_, dpi_);
+      return Window::handle(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+      apply(pointer_.moved(hwnd(), buttonAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})));
+      return 0;
+    case WM_MOUSELEAVE:
+      apply(pointer_.leftWindow());
+      return 0;
+    case WM_LBUTTONDOWN:
+      apply(pointer_.pressed(hwnd(), buttonAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})));
+      return 0;
+    case WM_LBUTTONUP:
+      apply(pointer_.released(buttonAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})));
+      return 0;
+    default:
+      return Window::handle(message, wParam, lParam);
+  }
+}
+
+}  // namespace kelmora::win32
