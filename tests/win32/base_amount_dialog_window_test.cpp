@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "pages/case_fee_page.h"
 #include "tests/support/temporary_hive.h"
 #include "tests/win32/win32_harness.h"
-#include "win32/base_amount_dialog_window.h"
-#include "win32/case_fee_tab.h"
 
 namespace kelmora::test {
 namespace {
@@ -29,19 +28,19 @@ class BaseAmountDialogWindowTest : public ::testing::Test {
     pending_ = [&] {
       opened = IsWindowVisible(dialog.hwnd()) && !IsWindowEnabled(host.hwnd());
       if (opened) whileOpen();
-      if (dialog.isOpen()) clickButton(dialog, "returnButton");
+      if (dialog.isOpen()) clickButton(screen, "returnButton");
     };
     SetTimer(nullptr, 0, 10, &BaseAmountDialogWindowTest::runPending);
-    clickButton(tab.panel(), "baseAmountsButton");
+    clickButton(tab.host(), "baseAmountsButton");
     pending_ = nullptr;
     return opened;
   }
   void confirm(const std::string& divorce, const std::string& personality) {
-    pasteOver(dialog.control("divorceEdit"), divorce);
-    pasteOver(dialog.control("personalityEdit"), personality);
-    clickButton(dialog, "confirmButton");
+    pasteOver(screen.control("divorceEdit"), divorce);
+    pasteOver(screen.control("personalityEdit"), personality);
+    clickButton(screen, "confirmButton");
   }
-  std::string caption() { return tab.panel().text("baseAmountsButton"); }
+  std::string caption() { return tab.host().text("baseAmountsButton"); }
 
   static void CALLBACK runPending(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
@@ -52,8 +51,11 @@ class BaseAmountDialogWindowTest : public ::testing::Test {
   TemporaryHive hive;
   RecordingDesktop desktop;
   HostWindow host{desktop};
-  win32::BaseAmountDialogWindow dialog{desktop, hive.registry(), host.hwnd()};
-  win32::CaseFeeTab tab{desktop, hive.registry(), dialog.dialog(), host.hwnd(), 0, 0};
+  HostedDialog hosted{desktop, hive.registry(), host.hwnd()};
+  win32::DialogHost& dialog = hosted.window();
+  win32::PageHost& screen = hosted.screen();
+  HostedScreen<CaseFeePage> tab{host.hwnd(), caseFeeLayout(), desktop,
+                                desktop,     hive.registry(), hosted.dialog()};
 };
 
 TEST_F(BaseAmountDialogWindowTest, ItsWindowIsMadeAtTheFirstOpeningInTheDesignedLayoutAndPlace) {
@@ -73,8 +75,8 @@ TEST_F(BaseAmountDialogWindowTest, ItsWindowIsMadeAtTheFirstOpeningInTheDesigned
       EXPECT_EQ(style & part, part);
     }
     EXPECT_EQ(GetWindow(dialog.hwnd(), GW_OWNER), host.hwnd());
-    EXPECT_EQ(dialog.text("confirmButton"), "确定修改");
-    EXPECT_EQ(dialog.text("returnButton"), "返回");
+    EXPECT_EQ(screen.text("confirmButton"), "确定修改");
+    EXPECT_EQ(screen.text("returnButton"), "返回");
   });
   EXPECT_TRUE(opened);
   // Kept, hidden, for the next opening.
@@ -85,14 +87,14 @@ TEST_F(BaseAmountDialogWindowTest, ItsWindowIsMadeAtTheFirstOpeningInTheDesigned
 
 TEST_F(BaseAmountDialogWindowTest, OpensModalFilledFromTheStoreWithTheFocusInThePersonalityEdit) {
   const bool opened = openFromBaseButton([&] {
-    EXPECT_EQ(utf8Text(dialog.control("divorceEdit")), "120");
-    EXPECT_EQ(utf8Text(dialog.control("personalityEdit")), "300");
-    EXPECT_EQ(GetFocus(), dialog.control("personalityEdit"));
+    EXPECT_EQ(utf8Text(screen.control("divorceEdit")), "120");
+    EXPECT_EQ(utf8Text(screen.control("personalityEdit")), "300");
+    EXPECT_EQ(GetFocus(), screen.control("personalityEdit"));
     // Tab goes to the divorce edit; the buttons take no focus.
-    EXPECT_EQ(GetNextDlgTabItem(dialog.hwnd(), dialog.control("personalityEdit"), FALSE),
-              dialog.control("divorceEdit"));
-    EXPECT_EQ(GetNextDlgTabItem(dialog.hwnd(), dialog.control("divorceEdit"), FALSE),
-              dialog.control("personalityEdit"));
+    EXPECT_EQ(GetNextDlgTabItem(dialog.hwnd(), screen.control("personalityEdit"), FALSE),
+              screen.control("divorceEdit"));
+    EXPECT_EQ(GetNextDlgTabItem(dialog.hwnd(), screen.control("divorceEdit"), FALSE),
+              screen.control("personalityEdit"));
   });
   EXPECT_TRUE(opened);
   EXPECT_FALSE(IsWindowVisible(dialog.hwnd()));
@@ -103,10 +105,10 @@ TEST_F(BaseAmountDialogWindowTest, OpensModalFilledFromTheStoreWithTheFocusInThe
 TEST_F(BaseAmountDialogWindowTest, EnterEscAndTheCloseBoxStoreNothing) {
   bool stillOpen = false;
   openFromBaseButton([&] {
-    pasteOver(dialog.control("divorceEdit"), "200");
+    pasteOver(screen.control("divorceEdit"), "200");
     for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
-      PostMessageW(dialog.control("divorceEdit"), WM_KEYDOWN, key, 0);
-      PostMessageW(dialog.control("divorceEdit"), WM_KEYUP, key, 0);
+      PostMessageW(screen.control("divorceEdit"), WM_KEYDOWN, key, 0);
+      PostMessageW(screen.control("divorceEdit"), WM_KEYUP, key, 0);
     }
     // As the dialog's own loop handles them: the dialog keys first.
     MSG message;

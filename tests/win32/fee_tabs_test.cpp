@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "pages/application_fee_page.h"
 #include "pages/base_amount_dialog.h"
+#include "pages/case_fee_page.h"
 #include "tests/support/temporary_hive.h"
 #include "tests/win32/win32_harness.h"
-#include "win32/application_fee_tab.h"
-#include "win32/base_amount_dialog_window.h"
-#include "win32/case_fee_tab.h"
-#include "win32/look.h"
 
 namespace kelmora::test {
 namespace {
@@ -47,8 +45,8 @@ class CaseFeeTabTest : public ::testing::Test {
  protected:
   CaseFeeTabTest() { hive.writeAmounts(50, 100); }
 
-  HWND control(const char* name) { return tab.panel().control(name); }
-  std::string text(const char* name) { return tab.panel().text(name); }
+  HWND control(const char* name) { return tab.host().control(name); }
+  std::string text(const char* name) { return tab.host().text(name); }
   Lines results() {
     return {text("amountInWordsLabel"), text("propertyFeeButton"), text("divorceFeeButton"),
             text("personalityFeeButton")};
@@ -58,14 +56,15 @@ class CaseFeeTabTest : public ::testing::Test {
   CountingRegistry registry{hive.registry()};
   RecordingDesktop desktop;
   HostWindow host{desktop};
-  win32::BaseAmountDialogWindow dialogWindow{desktop, registry, host.hwnd()};
-  win32::CaseFeeTab tab{desktop, registry, dialogWindow.dialog(), host.hwnd(), 0, 0};
+  HostedDialog dialog{desktop, registry, host.hwnd()};
+  HostedScreen<CaseFeePage> tab{host.hwnd(), caseFeeLayout(), desktop,
+                                desktop,     registry,        dialog.dialog()};
 };
 
 TEST_F(CaseFeeTabTest, NothingIsEvaluatedBeforeTheFirstChange) {
   EXPECT_EQ(results(), (Lines{"", "", "", ""}));
   EXPECT_EQ(text("baseAmountsButton"), "离婚案件、人格权案");
-  EXPECT_FALSE(tab.panel().isVisible("halvedMark"));
+  EXPECT_FALSE(tab.host().isVisible("halvedMark"));
   EXPECT_EQ(registry.openings, 0);
   for (const char* list : {"feeModeList", "renderingList"}) {
     EXPECT_EQ(SendMessageW(control(list), CB_GETCURSEL, 0, 0), 0) << list;
@@ -130,23 +129,23 @@ TEST_F(CaseFeeTabTest, ABadAmountBecomesZeroThroughOneNestedEvaluation) {
 TEST_F(CaseFeeTabTest, HalvedFeesShowTheWatermarkDrawnBeneathTheResults) {
   pasteOver(control("amountEdit"), "10000");
   chooseItem(control("feeModeList"), 1);
-  EXPECT_TRUE(tab.panel().isVisible("halvedMark"));
+  EXPECT_TRUE(tab.host().isVisible("halvedMark"));
   EXPECT_EQ(results(), (Lines{"一万元", "25.00", "25.00", "50.00"}));
-  EXPECT_EQ(tab.panel().textColour("halvedMark"), GetSysColor(COLOR_INFOBK));
+  EXPECT_EQ(tab.host().textColour("halvedMark"), GetSysColor(COLOR_INFOBK));
 
   // The watermark's colour shows on screen inside its place, where no
   // control covers it.
-  UpdateWindow(tab.panel().hwnd());
-  const HDC dc = GetDC(tab.panel().hwnd());
+  UpdateWindow(tab.host().hwnd());
+  const HDC dc = GetDC(tab.host().hwnd());
   int marked = 0;
   for (int x = 180; x < 370; x += 2) {
     for (int y = 160; y < 170; ++y) marked += GetPixel(dc, x, y) == GetSysColor(COLOR_INFOBK);
   }
-  ReleaseDC(tab.panel().hwnd(), dc);
+  ReleaseDC(tab.host().hwnd(), dc);
   EXPECT_GT(marked, 0);
 
   chooseItem(control("feeModeList"), 0);
-  EXPECT_FALSE(tab.panel().isVisible("halvedMark"));
+  EXPECT_FALSE(tab.host().isVisible("halvedMark"));
   EXPECT_EQ(results(), (Lines{"一万元", "50.00", "50.00", "100.00"}));
 }
 
@@ -172,7 +171,7 @@ TEST_F(CaseFeeTabTest, OnlyTheClosingOfAListEvaluates) {
 
 TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) {
   setClipboardText("held before");
-  clickButton(tab.panel(), "propertyFeeButton");
+  clickButton(tab.host(), "propertyFeeButton");
   EXPECT_EQ(clipboardText(), "held before") << "an empty caption copies nothing";
 
   pasteOver(control("amountEdit"), "150000");
@@ -180,7 +179,7 @@ TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) 
                                                          {"divorceFeeButton", "50.00"},
                                                          {"personalityFeeButton", "850.00"}};
   for (const auto& [button, copied] : buttons) {
-    clickButton(tab.panel(), button);
+    clickButton(tab.host(), button);
     EXPECT_EQ(clipboardText(), copied) << button;
   }
 
@@ -193,14 +192,14 @@ TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) 
       {"divorceFeeButton", {"divorceCaseLabel", "divorceCaseNoteLabel"}},
       {"personalityFeeButton", {"personalityCaseLabel", "personalityCaseNoteLabel"}}};
   for (const Row& row : rows) {
-    movePointerTo(tab.panel().hwnd(), centreOf(tab.panel().buttonRect(row.button)));
-    EXPECT_EQ(tab.panel().hoveredButton(), row.button);
+    movePointerTo(tab.host().hwnd(), centreOf(tab.host().controlRect(row.button)));
+    EXPECT_EQ(tab.host().hoveredButton(), row.button);
     for (const char* name : row.names) {
-      EXPECT_EQ(tab.panel().textColour(name), win32::kRedColour) << row.button << " " << name;
+      EXPECT_EQ(tab.host().textColour(name), RGB(255, 0, 0)) << row.button << " " << name;
     }
-    movePointerTo(tab.panel().hwnd(), POINT{5, 5});
+    movePointerTo(tab.host().hwnd(), POINT{5, 5});
     for (const char* name : row.names) {
-      EXPECT_EQ(tab.panel().textColour(name), win32::kBlackColour) << row.button << " " << name;
+      EXPECT_EQ(tab.host().textColour(name), RGB(0, 0, 0)) << row.button << " " << name;
     }
   }
 }
@@ -210,9 +209,9 @@ TEST_F(CaseFeeTabTest, TheDrawnButtonsShowTheirHintsUnderThePointer) {
       {"divorceFeeButton", "点击此处，自动复制计算结果"},
       {"baseAmountsButton", "点击此处，设置起算基数"}};
   for (const auto& [button, hint] : hints) {
-    movePointerTo(tab.panel().hwnd(), POINT{5, 5});
+    movePointerTo(tab.host().hwnd(), POINT{5, 5});
     pumpUntil([] { return shownTooltipText().empty(); });
-    movePointerTo(tab.panel().hwnd(), centreOf(tab.panel().buttonRect(button)));
+    movePointerTo(tab.host().hwnd(), centreOf(tab.host().controlRect(button)));
     pumpUntil([] { return !shownTooltipText().empty(); });
     EXPECT_EQ(shownTooltipText(), hint) << button;
   }
@@ -230,12 +229,12 @@ TEST_F(CaseFeeTabTest, TheDecimalSeparatorIsTheUsersRegionalSetting) {
 
 class ApplicationFeeTabTest : public ::testing::Test {
  protected:
-  HWND control(const char* name) { return tab.panel().control(name); }
-  std::string text(const char* name) { return tab.panel().text(name); }
+  HWND control(const char* name) { return tab.host().control(name); }
+  std::string text(const char* name) { return tab.host().text(name); }
 
   RecordingDesktop desktop;
   HostWindow host{desktop};
-  win32::ApplicationFeeTab tab{desktop, host.hwnd(), 0, 0};
+  HostedScreen<ApplicationFeePage> tab{host.hwnd(), applicationFeeLayout(), desktop, desktop};
 };
 
 TEST_F(ApplicationFeeTabTest, TypingTheListAndTheCopy) {
@@ -246,7 +245,7 @@ TEST_F(ApplicationFeeTabTest, TypingTheListAndTheCopy) {
   EXPECT_EQ(text("executionFeeButton"), "11359.99") << "a closed list evaluates nothing";
   chooseItem(control("renderingList"), 1);
   EXPECT_EQ(text("executionFeeButton"), "一万一千三百五十九元九角九分");
-  clickButton(tab.panel(), "paymentOrderFeeButton");
+  clickButton(tab.host(), "paymentOrderFeeButton");
   EXPECT_EQ(clipboardText(), text("paymentOrderFeeButton"));
 
   // No length limit: every character from the tenth on shows the message.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/official_holidays.h"
+#include "pages/hearing_date_page.h"
 #include "tests/win32/win32_harness.h"
-#include "win32/hearing_date_tab.h"
 
 namespace kelmora::test {
 namespace {
@@ -17,8 +17,9 @@ using Lines = std::vector<std::string>;
 
 class HearingDateTabTest : public ::testing::Test {
  protected:
-  HWND control(const char* name) { return tab.panel().control(name); }
-  std::string text(const char* name) { return tab.panel().text(name); }
+  HWND control(const char* name) { return tab.host().control(name); }
+  std::string text(const char* name) { return tab.host().text(name); }
+  CivilDate calendarDate() { return tab.host().selectedDay("hearingCalendar"); }
 
   // Picks a date in the picker as its drop-down calendar does: a new date,
   // reported with DTN_DATETIMECHANGE.
@@ -47,7 +48,7 @@ class HearingDateTabTest : public ::testing::Test {
 
   RecordingDesktop desktop;
   HostWindow host{desktop};
-  win32::HearingDateTab tab{desktop, host.hwnd(), 0, 0};
+  HostedScreen<HearingDatePage> tab{host.hwnd(), hearingDateLayout(), desktop, desktop};
 };
 
 TEST_F(HearingDateTabTest, StartsAtTheStoredValuesAndComputesNothing) {
@@ -56,7 +57,7 @@ TEST_F(HearingDateTabTest, StartsAtTheStoredValuesAndComputesNothing) {
   EXPECT_EQ((std::vector<int>{time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
                               time.wSecond, time.wMilliseconds}),
             (std::vector<int>{2007, 2, 14, 13, 29, 27, 46}));
-  EXPECT_EQ(tab.calendarDate(), (CivilDate{2007, 2, 15}));
+  EXPECT_EQ(calendarDate(), (CivilDate{2007, 2, 15}));
   EXPECT_FALSE(IsWindowEnabled(control("hearingCalendar")));
   EXPECT_EQ(periods(), (Lines{"60", "30", "3"}));
   EXPECT_EQ(text("hearingDateEdit"), "");
@@ -79,9 +80,9 @@ TEST_F(HearingDateTabTest, PickedDatesGiveTheHearingDateInTheCalendar) {
   for (const Example& e : examples) {
     pickDate(e.notice);
     EXPECT_EQ(text("hearingDateEdit"), e.date);
-    EXPECT_EQ(text("weekdayLabel"), desktop.weekdayName(tab.calendarDate()));
+    EXPECT_EQ(text("weekdayLabel"), desktop.weekdayName(calendarDate()));
     EXPECT_EQ(text("reminderLabel"), e.reminder);
-    EXPECT_EQ(tab.calendarDate(), dateOfDayNumber(dayNumberOf(e.notice) + 93));
+    EXPECT_EQ(calendarDate(), dateOfDayNumber(dayNumberOf(e.notice) + 93));
   }
   // The picker keeps its time of day through the picks.
   SYSTEMTIME time{};
@@ -129,8 +130,8 @@ TEST_F(HearingDateTabTest, ABadPeriodShowsTheMessageAndTheResetsComputeAgain) {
 TEST_F(HearingDateTabTest, ADayBeyondTheCalendarFails) {
   pickDate({9999, 12, 30});
   EXPECT_EQ(desktop.messages, Lines{"填写有误，系统恢复默认值"});
-  EXPECT_EQ(tab.calendarDate(), (CivilDate{2007, 2, 15}));
-  EXPECT_FALSE(tab.selectCalendarDay(dayNumberOf({10000, 1, 1})));
+  EXPECT_EQ(calendarDate(), (CivilDate{2007, 2, 15}));
+  EXPECT_FALSE(tab.host().selectDay("hearingCalendar", dayNumberOf({10000, 1, 1})));
 }
 
 }  // namespace

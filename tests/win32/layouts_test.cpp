@@ -1,30 +1,30 @@
-// The windows of the tabs and the dialog stand where the layout tables put
-// them, in the fonts they name (at 96 DPI, as under Wine here).
+// The one Windows host draws every screen's table: the windows stand where
+// their table puts them, in the fonts it names, with its limits, first items
+// and starting states (at 96 DPI, as under Wine here, and at 150 %); what the
+// host draws lies at its table's place.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "pages/layouts.h"
-#include "tests/support/temporary_hive.h"
+#include "pages/main_window_layout.h"
 #include "tests/win32/win32_harness.h"
-#include "win32/about_tab.h"
-#include "win32/application_fee_tab.h"
-#include "win32/base_amount_dialog_window.h"
-#include "win32/case_fee_tab.h"
-#include "win32/hearing_date_tab.h"
+#include "win32/page_host.h"
 
 namespace kelmora::test {
 namespace {
 
-void expectFollows(const PageLayout& layout, win32::Panel& panel, int dpi = 96) {
+RECT placeInHost(const win32::PageHost& host, HWND window) {
+  RECT place;
+  GetWindowRect(window, &place);
+  MapWindowPoints(nullptr, host.hwnd(), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void expectFollows(const PageLayout& layout, win32::PageHost& host, int dpi = 96) {
   const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
   for (const ControlLayout& control : layout.controls) {
     SCOPED_TRACE(std::string(layout.name) + "." + std::string(control.name));
-    const HWND window = panel.control(control.name);
-    if (window == nullptr) continue;  // drawn by the panel
-    RECT place;
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, panel.hwnd(), reinterpret_cast<POINT*>(&place), 2);
     int x = control.x;
     int y = control.y;
     if (!control.parent.empty()) {
@@ -32,55 +32,105 @@ void expectFollows(const PageLayout& layout, win32::Panel& panel, int dpi = 96) 
       x += parent->x;
       y += parent->y;
     }
-    EXPECT_EQ(place.left, scaled(x));
-    EXPECT_EQ(place.top, scaled(y));
+    const HWND window = host.control(control.name);
+    if (window == nullptr) {
+      // Drawn by the host, at its designed place.
+      const RECT place = host.controlRect(control.name);
+      EXPECT_EQ(place.left, scaled(x));
+      EXPECT_EQ(place.top, scaled(y));
+      EXPECT_EQ(place.right - place.left, scaled(control.width));
+      EXPECT_EQ(host.isVisible(control.name), !control.hidden);
+      continue;
+    }
+    const RECT place = placeInHost(host, window);
+    if (!control.fillsPage) {
+      EXPECT_EQ(place.left, scaled(x));
+      EXPECT_EQ(place.top, scaled(y));
+    }
     if (control.kind == ControlKind::Label) {
       // A label of one line is as wide as its text in the font at hand.
       EXPECT_GE(place.right - place.left, scaled(control.width));
       EXPECT_GE(place.bottom - place.top, scaled(control.height));
-    } else if (control.kind != ControlKind::DropDownList) {
+    } else if (control.kind != ControlKind::DropDownList && !control.fillsPage) {
       EXPECT_EQ(place.right - place.left, scaled(control.width));
       EXPECT_EQ(place.bottom - place.top, scaled(control.height));
     }
-    if (!control.font.family.empty()) {
-      LOGFONTW font{};
-      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font,
-                 &font);
-      EXPECT_EQ(win32::toUtf8(font.lfFaceName), control.font.family);
-      EXPECT_EQ(font.lfHeight, -scaled(control.font.pixels));
-      EXPECT_EQ(font.lfWeight >= FW_BOLD, control.font.bold);
-      EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+    EXPECT_EQ(IsWindowVisible(window) != FALSE, !control.hidden);
+    EXPECT_EQ(IsWindowEnabled(window) == FALSE, control.disabled);
+    if (control.kind == ControlKind::Edit && control.maxLength > 0) {
+      EXPECT_EQ(SendMessageW(window, EM_GETLIMITTEXT, 0, 0), control.maxLength);
     }
+    if (control.kind == ControlKind::DropDownList) {
+      EXPECT_EQ(SendMessageW(window, CB_GETCURSEL, 0, 0), control.firstItem);
+      EXPECT_EQ(host.selectedIndex(control.name), control.firstItem);
+    }
+    if (control.kind == ControlKind::Document) continue;  // a rich text has no one font
+    const LayoutFont& font = fontOf(layout, control);
+    LOGFONTW logFont{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof logFont,
+               &logFont);
+    EXPECT_EQ(win32::toUtf8(logFont.lfFaceName), font.family);
+    EXPECT_EQ(logFont.lfHeight, -scaled(font.pixels));
+    EXPECT_EQ(logFont.lfWeight >= FW_BOLD, font.bold);
+    EXPECT_EQ(logFont.lfCharSet, GB2312_CHARSET);
   }
 }
 
-TEST(Win32LayoutsTest, EveryWindowStandsWhereItsTablePutsIt) {
-  TemporaryHive hive;
+struct Screen {
+  const char* name;
+  const PageLayout& (*layout)();
+};
+
+class Win32LayoutsTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(Win32LayoutsTest, EveryControlStandsWhereItsTablePutsIt) {
   RecordingDesktop desktop;
-  HostWindow host(desktop);
-  win32::BaseAmountDialogWindow dialog(desktop, hive.registry(), host.hwnd());
-  win32::CaseFeeTab caseFee(desktop, hive.registry(), dialog.dialog(), host.hwnd(), 0, 0);
-  win32::ApplicationFeeTab applicationFee(desktop, host.hwnd(), 0, 0);
-  win32::HearingDateTab hearingDate(desktop, host.hwnd(), 0, 0);
-  win32::AboutTab about(desktop, host.hwnd(), 0, 0);
-  expectFollows(caseFeeLayout(), caseFee.panel());
-  expectFollows(applicationFeeLayout(), applicationFee.panel());
-  expectFollows(hearingDateLayout(), hearingDate.panel());
-  expectFollows(aboutLayout(), about.panel());
-  expectFollows(baseAmountDialogLayout(), dialog);
+  HostWindow window(desktop);
+  win32::PageHost host(GetParam().layout(), desktop);
+  host.create(window.hwnd(), RECT{0, 0, host.layout().width, host.layout().height});
+  expectFollows(host.layout(), host);
 }
 
-// On a monitor of 150 %, every place, size and font is scaled from the
-// layouts' 96 DPI; so are the buttons the panel draws.
-TEST(Win32LayoutsTest, AnotherDpiScalesEverything) {
-  TemporaryHive hive;
+// Only the labels that caption an input are windows, each just before its
+// input, which screen readers name the input by; the host draws the rest.
+TEST_P(Win32LayoutsTest, ACaptionIsTheWindowJustBeforeItsInput) {
   RecordingDesktop desktop;
-  HostWindow host(desktop);
-  win32::BaseAmountDialogWindow dialog(desktop, hive.registry(), host.hwnd());
-  win32::CaseFeeTab caseFee(desktop, hive.registry(), dialog.dialog(), host.hwnd(), 0, 0);
-  caseFee.panel().applyDpi(144);
-  expectFollows(caseFeeLayout(), caseFee.panel(), 144);
-  const RECT button = caseFee.panel().buttonRect("propertyFeeButton");
+  HostWindow window(desktop);
+  win32::PageHost host(GetParam().layout(), desktop);
+  host.create(window.hwnd(), RECT{0, 0, host.layout().width, host.layout().height});
+  for (const ControlLayout& control : host.layout().controls) {
+    if (control.kind != ControlKind::Label) continue;
+    SCOPED_TRACE(std::string(control.name));
+    if (control.labelFor.empty()) {
+      EXPECT_EQ(host.control(control.name), nullptr);
+      continue;
+    }
+    const HWND label = host.control(control.name);
+    ASSERT_NE(label, nullptr);
+    HWND next = GetWindow(label, GW_HWNDNEXT);
+    EXPECT_EQ(next, host.control(control.labelFor));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Win32LayoutsTest,
+    ::testing::Values(Screen{"CaseFees", &caseFeeLayout},
+                      Screen{"ApplicationFees", &applicationFeeLayout},
+                      Screen{"HearingDate", &hearingDateLayout}, Screen{"LawText", &lawTextLayout},
+                      Screen{"About", &aboutLayout}, Screen{"Dialog", &baseAmountDialogLayout},
+                      Screen{"Header", &headerLayout}),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+// On a monitor of 150 %, every place, size and font is scaled from the
+// layouts' 96 DPI; so are the buttons the host draws.
+TEST(Win32DpiTest, AnotherDpiScalesEverything) {
+  RecordingDesktop desktop;
+  HostWindow window(desktop);
+  win32::PageHost host(caseFeeLayout(), desktop);
+  host.create(window.hwnd(), RECT{0, 0, 456, 288});
+  host.applyDpi(144);
+  expectFollows(caseFeeLayout(), host, 144);
+  const RECT button = host.controlRect("propertyFeeButton");
   EXPECT_EQ(button.left, 171);                 // 114 × 1.5
   EXPECT_EQ(button.top, 180);                  // 120 × 1.5
   EXPECT_EQ(button.right - button.left, 452);  // 301 × 1.5, rounded

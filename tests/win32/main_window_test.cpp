@@ -12,12 +12,7 @@
 #include "store/windows_registry.h"
 #include "tests/support/temporary_hive.h"
 #include "tests/win32/win32_harness.h"
-#include "win32/about_tab.h"
-#include "win32/application_fee_tab.h"
-#include "win32/base_amount_dialog_window.h"
-#include "win32/case_fee_tab.h"
-#include "win32/hearing_date_tab.h"
-#include "win32/law_text_tab.h"
+#include "win32/dialog_host.h"
 #include "win32/main_window.h"
 
 namespace kelmora::test {
@@ -43,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
     pumpMessages();
   }
   win32::MainWindow& window() { return windows->mainWindow(); }
-  std::string caption() { return window().caseFeeTab().panel().text("baseAmountsButton"); }
+  std::string caption() { return window().screen(ScreenId::CaseFees).text("baseAmountsButton"); }
 
   TemporaryHive hive;
   RecordingDesktop desktop;
@@ -96,15 +91,15 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   make(hive.registry());
   showAndActivate();
   window().selectTab(1);
-  EXPECT_TRUE(IsWindowVisible(window().applicationFeeTab().panel().hwnd()));
-  EXPECT_FALSE(IsWindowVisible(window().caseFeeTab().panel().hwnd()));
-  EXPECT_EQ(SendMessageW(window().applicationFeeTab().panel().control("renderingList"),
+  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::ApplicationFees).hwnd()));
+  EXPECT_FALSE(IsWindowVisible(window().screen(ScreenId::CaseFees).hwnd()));
+  EXPECT_EQ(SendMessageW(window().screen(ScreenId::ApplicationFees).control("renderingList"),
                          CB_GETCURSEL, 0, 0),
             0);
   window().selectTab(2);
-  EXPECT_TRUE(IsWindowVisible(window().hearingDateTab().panel().hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::HearingDate).hwnd()));
   window().selectTab(3);
-  const HWND lawText = window().lawTextTab().lawTextView();
+  const HWND lawText = window().screen(ScreenId::LawText).control("lawTextView");
   EXPECT_TRUE(IsWindowVisible(lawText));
   GETTEXTLENGTHEX length{GTL_NUMCHARS, 1200};
   EXPECT_GT(SendMessageW(lawText, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0), 5000);
@@ -114,16 +109,16 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   EXPECT_EQ(win32::toUtf8(firstLine), "  【发布单位】国务院");
   EXPECT_NE(GetWindowLongW(lawText, GWL_STYLE) & ES_READONLY, 0);
   window().selectTab(4);
-  EXPECT_TRUE(IsWindowVisible(window().aboutTab().panel().hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::About).hwnd()));
   window().selectTab(0);
-  EXPECT_TRUE(IsWindowVisible(window().caseFeeTab().panel().hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::CaseFees).hwnd()));
   EXPECT_TRUE(desktop.errors.empty());
 }
 
 TEST_F(MainWindowTest, TheDialogIsMadeWhenTheBaseButtonFirstOpensItOverTheMainWindow) {
   make(hive.registry());
   showAndActivate();
-  win32::BaseAmountDialogWindow& dialog = windows->dialogWindow();
+  win32::DialogHost& dialog = windows->dialogWindow();
   EXPECT_EQ(dialog.hwnd(), nullptr) << "nothing of the dialog at start-up";
 
   static std::function<void()> whileOpen;
@@ -131,13 +126,13 @@ TEST_F(MainWindowTest, TheDialogIsMadeWhenTheBaseButtonFirstOpensItOverTheMainWi
   whileOpen = [&] {
     EXPECT_EQ(GetWindow(dialog.hwnd(), GW_OWNER), window().hwnd());
     disabledOwner = IsWindowVisible(dialog.hwnd()) && !IsWindowEnabled(window().hwnd());
-    clickButton(dialog, "returnButton");
+    clickButton(dialog.screen(), "returnButton");
   };
   SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     whileOpen();
   });
-  clickButton(window().caseFeeTab().panel(), "baseAmountsButton");
+  clickButton(window().screen(ScreenId::CaseFees), "baseAmountsButton");
   whileOpen = nullptr;
   EXPECT_TRUE(disabledOwner);
   EXPECT_TRUE(IsWindowEnabled(window().hwnd()));
@@ -149,7 +144,7 @@ TEST_F(MainWindowTest, TheFirstActivationShowsTheStoredAmountsOnceOnly) {
   make(hive.registry());
   EXPECT_EQ(caption(), "离婚案件、人格权案") << "nothing runs before the activation";
   showAndActivate();
-  EXPECT_TRUE(window().activation().hasRun());
+  EXPECT_TRUE(window().pages().activationHasRun());
   EXPECT_EQ(caption(), "离婚120元 人格权300元");
 
   hive.writeAmounts(300, 500);

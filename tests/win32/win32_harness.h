@@ -19,8 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/base_amount_dialog.h"
+#include "pages/layouts.h"
 #include "store/registry.h"
-#include "win32/panel.h"
+#include "win32/dialog_host.h"
+#include "win32/page_host.h"
 #include "win32/startup.h"
 #include "win32/text.h"
 #include "win32/win32_desktop.h"
@@ -94,6 +97,53 @@ class HostWindow final : public win32::Window {
   }
 };
 
+// A screen drawn by its host in the host window, with its page over it: the
+// page's own arguments follow the screen.
+template <typename Page>
+class HostedScreen {
+ public:
+  template <typename... PageArguments>
+  HostedScreen(HWND parent, const PageLayout& layout, Desktop& desktop,
+               PageArguments&&... pageArguments)
+      : host_(layout, desktop),
+        made_(make(parent, layout)),
+        page_(host_, std::forward<PageArguments>(pageArguments)...) {
+    host_.setEvents(&page_);
+  }
+
+  win32::PageHost& host() { return host_; }
+  Page& page() { return page_; }
+
+ private:
+  bool make(HWND parent, const PageLayout& layout) {
+    host_.create(parent, RECT{0, 0, layout.width, layout.height});
+    return true;
+  }
+
+  win32::PageHost host_;
+  bool made_;
+  Page page_;
+};
+
+// The base amount dialog's window with its page, owned by `owner`.
+class HostedDialog {
+ public:
+  HostedDialog(Desktop& desktop, Registry& registry, HWND owner)
+      : window_(baseAmountDialogWindow(), desktop),
+        dialog_(window_.screen(), window_, desktop, registry) {
+    window_.setEvents(&dialog_);
+    window_.setOwner(owner);
+  }
+
+  win32::DialogHost& window() { return window_; }
+  win32::PageHost& screen() { return window_.screen(); }
+  BaseAmountDialog& dialog() { return dialog_; }
+
+ private:
+  win32::DialogHost window_;
+  BaseAmountDialog dialog_;
+};
+
 inline std::wstring windowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -154,9 +204,9 @@ inline POINT centreOf(const RECT& rect) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-// Clicks a button the panel draws.
-inline void clickButton(win32::Panel& panel, std::string_view name) {
-  clickAt(panel.hwnd(), centreOf(panel.buttonRect(name)));
+// Clicks a button the host draws.
+inline void clickButton(win32::PageHost& host, std::string_view name) {
+  clickAt(host.hwnd(), centreOf(host.controlRect(name)));
 }
 
 // Moves the real pointer to a point of a window's client area (SendInput).
