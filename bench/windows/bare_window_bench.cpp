@@ -1,29 +1,23 @@
 // The yardstick of the Windows start-up benchmark: a bare window as big as
-// the program's main window (client 464 x 393 at 293, 192, the same styles and
-// title) with a tab control of the same five captions in the same font (宋体,
-// 15 pixels, bold) where the program has its tabs, and nothing else; built with
-// the program's resources, so it starts with the same manifest (common
-// controls 6, DPI awareness). Shown and measured as startup_bench is, with the
-// same steps noted.
+// the program's main window (its client size, place, styles and title, from
+// the main window's layout) with a tab control of the same captions in the
+// same font where the program has its tabs, and nothing else; built with the
+// program's resources, so it starts with the same manifest (common controls
+// 6, DPI awareness). Shown and measured as startup_bench is, with the same
+// steps noted.
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "bench/windows/window_shown_probe.h"
+#include "pages/main_window_layout.h"
+#include "win32/text.h"
 
 namespace {
 
-constexpr int kLeft = 293;
-constexpr int kTop = 192;
-constexpr int kClientWidth = 464;
-constexpr int kClientHeight = 393;
-// Where the program's tab control lies: below its header, above its status
-// bar.
-constexpr int kTabTop = 57;
-constexpr int kTabBottomMargin = 19;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
-constexpr const wchar_t* kCaptions[] = {L"案件受理费", L"申请费", L"公告开庭日", L"新办法",
-                                        L"关于作者"};
 
 int scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
@@ -48,30 +42,37 @@ HWND createBareWindow() {
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   RegisterClassExW(&windowClass);
 
+  const kelmora::MainWindowLayout& layout = kelmora::mainWindowLayout();
   const UINT dpi = GetDpiForSystem();
-  RECT frame{0, 0, scaled(kClientWidth, dpi), scaled(kClientHeight, dpi)};
+  RECT frame{0, 0, scaled(layout.width, dpi), scaled(layout.height, dpi)};
   AdjustWindowRectExForDpi(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT, dpi);
   const HWND window = CreateWindowExW(
-      WS_EX_CONTROLPARENT, windowClass.lpszClassName, L"通用正式版(第四版)", kStyle, kLeft, kTop,
-      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+      WS_EX_CONTROLPARENT, windowClass.lpszClassName, kelmora::win32::toWide(layout.title).c_str(),
+      kStyle, layout.x, layout.y, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+      nullptr, instance, nullptr);
   if (window == nullptr) return nullptr;
 
+  // Where the program's tab control lies: below its header, above its status
+  // bar.
   RECT client;
   GetClientRect(window, &client);
-  const HWND tabs =
-      CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP,
-                      0, scaled(kTabTop, dpi), client.right,
-                      client.bottom - scaled(kTabTop, dpi) - scaled(kTabBottomMargin, dpi), window,
-                      nullptr, instance, nullptr);
-  for (int i = 0; i < 5; ++i) {
+  const int top = scaled(layout.header.height, dpi);
+  const int bottom = scaled(layout.statusBarHeight, dpi);
+  const HWND tabs = CreateWindowExW(
+      0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, top,
+      client.right, client.bottom - top - bottom, window, nullptr, instance, nullptr);
+  for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
+    std::wstring caption = kelmora::win32::toWide(layout.tabs[i].caption);
     TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(kCaptions[i]);
+    item.pszText = caption.data();
     SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
-  const HFONT font = CreateFontW(-scaled(15, dpi), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                                 GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+  const kelmora::LayoutFont& tabRow = layout.tabRowFont;
+  const HFONT font = CreateFontW(
+      -scaled(tabRow.pixels, dpi), 0, 0, 0, tabRow.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+      DEFAULT_PITCH | FF_DONTCARE, kelmora::win32::toWide(tabRow.family).c_str());
   SendMessageW(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return window;
 }

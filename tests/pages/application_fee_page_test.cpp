@@ -18,9 +18,7 @@ const std::string kTooLarge = "真有十亿的吗?数额过大。";
 
 class ApplicationFeePageTest : public ::testing::Test {
  protected:
-  ApplicationFeePageTest() {
-    view.attach(page);
-  }
+  ApplicationFeePageTest() { view.attach(page); }
 
   Lines results() const {
     return {view.text(AmountInWordsLabel), view.text(ExecutionFeeButton),

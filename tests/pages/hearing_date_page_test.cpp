@@ -414,5 +414,51 @@ TEST_F(HearingDatePageTest, ANoticeDateAtTheEndOfThePickersRange) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// The marks of the month calendar on both front ends, as desk calendars mark
+// the official calendar.
+TEST(OfficialDayMarkTest, HolidaysAndAdjustedWorkingDaysAreMarkedWithTheirHints) {
+  struct Case {
+    const char* what;
+    CivilDate date;
+    std::string mark;
+    LayoutColour number, markColour;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"a holiday", {2024, 2, 14}, "休", LayoutColour::Red, LayoutColour::Red, "春节"},
+      {"an adjusted working Sunday",
+       {2024, 2, 4},
+       "班",
+       LayoutColour::Black,
+       LayoutColour::Grey,
+       "春节调休上班"},
+      {"an ordinary weekday", {2024, 3, 12}, "", LayoutColour::Default, LayoutColour::Default, ""},
+      {"an ordinary Saturday", {2024, 3, 16}, "", LayoutColour::Default, LayoutColour::Default, ""},
+      {"a year without data", {2003, 1, 1}, "", LayoutColour::Default, LayoutColour::Default, ""},
+  };
+  for (const Case& c : cases) {
+    const OfficialDayMark mark = officialDayMark(c.date);
+    EXPECT_EQ(std::string(mark.mark), c.mark) << c.what;
+    EXPECT_EQ(mark.numberColour, c.number) << c.what;
+    EXPECT_EQ(mark.markColour, c.markColour) << c.what;
+    EXPECT_EQ(mark.hint, c.hint) << c.what;
+  }
+}
+
+// The picker's format on both front ends: every year field in four digits,
+// quoted text left alone.
+TEST(FourDigitYearFormatTest, EveryYearFieldHasFourDigits) {
+  struct Case {
+    std::string locale, picker;
+  };
+  const Case cases[] = {
+      {"yyyy/M/d", "yyyy/M/d"},        {"yy/M/d", "yyyy/M/d"},
+      {"M/d/yy", "M/d/yyyy"},          {"d.M.y", "d.M.yyyy"},
+      {"dd-MMM-yyyyy", "dd-MMM-yyyy"}, {"yyyy'年'M'月'd'日'", "yyyy'年'M'月'd'日'"},
+      {"'by' yy", "'by' yyyy"},        {"d MMMM", "d MMMM"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fourDigitYearFormat(c.locale), c.picker) << c.locale;
+}
+
 }  // namespace
 }  // namespace kelmora::test

@@ -1,0 +1,92 @@
+// The screens as the pages describe them: every role a page knows stands in
+// its layout, of a kind that can do what the page asks of it; the main
+// window's tabs hold distinct screens; the captions of inputs name inputs.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "pages/about_page.h"
+#include "pages/application_fee_page.h"
+#include "pages/base_amount_dialog.h"
+#include "pages/case_fee_page.h"
+#include "pages/hearing_date_page.h"
+#include "pages/layouts.h"
+#include "pages/main_window_layout.h"
+
+namespace kelmora::test {
+namespace {
+
+template <typename Control>
+void expectRolesStandIn(const PageLayout& layout) {
+  for (const std::string_view role : roleNames(Control{})) {
+    EXPECT_NE(findControl(layout, role), nullptr) << layout.name << " lacks " << role;
+    EXPECT_EQ(roleNamed<Control>(role).has_value(), true) << role;
+  }
+  EXPECT_FALSE(roleNamed<Control>("noSuchControl").has_value());
+}
+
+TEST(ScreenDescriptionsTest, EveryRoleOfAPageStandsInItsLayout) {
+  expectRolesStandIn<CaseFeeControl>(caseFeeLayout());
+  expectRolesStandIn<ApplicationFeeControl>(applicationFeeLayout());
+  expectRolesStandIn<HearingDateControl>(hearingDateLayout());
+  expectRolesStandIn<BaseAmountControl>(baseAmountDialogLayout());
+  expectRolesStandIn<AboutControl>(aboutLayout());
+}
+
+TEST(ScreenDescriptionsTest, NamesAreUniqueAndParentsAndCaptionsPointToControlsOfTheirPage) {
+  const PageLayout* layouts[] = {
+      &caseFeeLayout(), &applicationFeeLayout(),   &hearingDateLayout(), &lawTextLayout(),
+      &aboutLayout(),   &baseAmountDialogLayout(), &headerLayout()};
+  for (const PageLayout* layout : layouts) {
+    std::set<std::string_view> names;
+    for (const ControlLayout& control : layout->controls) {
+      SCOPED_TRACE(std::string(layout->name) + "." + std::string(control.name));
+      EXPECT_TRUE(names.insert(control.name).second) << "named twice";
+      if (!control.parent.empty()) {
+        // A parent comes before its children.
+        EXPECT_TRUE(names.count(control.parent) != 0);
+      }
+      if (!control.labelFor.empty()) {
+        EXPECT_EQ(control.kind, ControlKind::Label);
+        const ControlLayout* input = findControl(*layout, control.labelFor);
+        ASSERT_NE(input, nullptr);
+        EXPECT_NE(input->kind, ControlKind::Label);
+      }
+      if (control.kind == ControlKind::DropDownList) {
+        const auto items = 1 + std::count(control.text.begin(), control.text.end(), '\n');
+        EXPECT_LT(control.firstItem, items);
+      }
+    }
+  }
+}
+
+TEST(ScreenDescriptionsTest, TheMainWindowsTabsHoldEachScreenOnce) {
+  const MainWindowLayout& window = mainWindowLayout();
+  std::set<ScreenId> screens;
+  std::set<std::string_view> sheets;
+  for (const TabLayout& tab : window.tabs) {
+    EXPECT_TRUE(screens.insert(tab.screen).second) << tab.caption;
+    EXPECT_TRUE(sheets.insert(tab.sheetName).second) << tab.caption;
+    EXPECT_LE(layoutOf(tab.screen).width, window.width) << tab.caption;
+  }
+  EXPECT_EQ(window.tabs.front().screen, ScreenId::CaseFees) << "the tab shown at start";
+  int widths = 0;
+  for (const StatusPanelLayout& panel : window.statusPanels) widths += panel.width;
+  EXPECT_EQ(window.statusPanels.back().width, 0) << "the last panel takes the rest";
+  EXPECT_LT(widths, window.width);
+}
+
+// The about text's last line says where the package put this README.
+TEST(ScreenDescriptionsTest, TheAboutTextNamesThePlaceOfTheReadme) {
+  const std::vector<std::string> lines = aboutLines();
+  ASSERT_EQ(lines.size(), 12u);
+#ifdef _WIN32
+  EXPECT_EQ(lines.back(), "欢迎阅读说明：安装目录下的 README.md");
+#else
+  EXPECT_EQ(lines.back(), "欢迎阅读说明：/usr/share/doc/kelmora");
+#endif
+}
+
+}  // namespace
+}  // namespace kelmora::test
