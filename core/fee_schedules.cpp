@@ -1,5 +1,10 @@
 #include "core/fee_schedules.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
 #include "core/extended_float.h"
 
 namespace kelmora {
@@ -10,19 +15,63 @@ namespace {
 // double. The rates are the doubles nearest to their decimal values, widened
 // exactly; they are not the nearest extended values.
 
-ExtendedFloat Ext(double value) { return ExtendedFloat::fromDouble(value); }
+ExtendedFloat extended(double value) { return ExtendedFloat::fromDouble(value); }
 
-ExtendedFloat Ext(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
+ExtendedFloat extended(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
 
 // x × rate + constant (the constant may be negative: x × 0.025 − 200).
 double foldedBand(double x, double rate, std::int64_t constant) {
-  return (Ext(x) * Ext(rate) + Ext(constant)).toDouble();
+  return (extended(x) * extended(rate) + extended(constant)).toDouble();
 }
 
 // (x − threshold) × rate + constant; the subtraction is exact.
 double thresholdBand(double x, std::int64_t threshold, double rate, std::int64_t constant) {
-  return ((Ext(x) - Ext(threshold)) * Ext(rate) + Ext(constant)).toDouble();
+  return ((extended(x) - extended(threshold)) * extended(rate) + extended(constant)).toDouble();
 }
+
+// A band of a progressive schedule as it is evaluated: an amount up to upTo
+// (+∞ for the top band) pays x × rate + constant, where the constant is what
+// the bands below and the per-case fees give at the band's start less
+// start × rate. A band without a rate pays its constant as it is.
+struct FoldedBand {
+  double upTo = 0;
+  double rate = 0;
+  std::int64_t constant = 0;
+
+  double fee(double x) const {
+    if (rate == 0) return static_cast<double>(constant);
+    return foldedBand(x, rate, constant);
+  }
+};
+
+// Whole yuan of a part at a rate; not a constant expression (so a compile
+// error) where the bands give a fraction of a yuan.
+constexpr std::int64_t wholeYuan(std::int64_t partYuan, FeeRate rate) {
+  if (partYuan * rate.numerator % rate.denominator != 0) throw "a band gives a fraction of a yuan";
+  return partYuan * rate.numerator / rate.denominator;
+}
+
+// The bands in their folded form, in exact integers; the rate is the double
+// nearest to its fraction, as the quotient of two exact doubles is.
+template <std::size_t N>
+constexpr std::array<FoldedBand, N> folded(const std::array<FeeBand, N>& bands) {
+  std::array<FoldedBand, N> result{};
+  std::int64_t feeAtStart = 0;  // of the bands below, at the current band's start
+  for (std::size_t i = 0; i < N; ++i) {
+    const FeeBand& band = bands[i];
+    feeAtStart += band.perCaseYuan;
+    result[i].upTo = band.upToYuan ? static_cast<double>(*band.upToYuan)
+                                   : std::numeric_limits<double>::infinity();
+    result[i].rate =
+        static_cast<double>(band.rate.numerator) / static_cast<double>(band.rate.denominator);
+    result[i].constant = feeAtStart - wholeYuan(band.aboveYuan, band.rate);
+    if (band.upToYuan) feeAtStart += wholeYuan(*band.upToYuan - band.aboveYuan, band.rate);
+  }
+  return result;
+}
+
+constexpr std::array<FoldedBand, kPropertyCaseBands.size()> kFoldedPropertyCaseBands =
+    folded(kPropertyCaseBands);
 
 // The double nearest to 1/3 (0x3FD5555555555555).
 constexpr double kPaymentOrderFactor = 1.0 / 3.0;
@@ -30,36 +79,11 @@ constexpr double kPaymentOrderFactor = 1.0 / 3.0;
 }  // namespace
 
 // An amount equal to a threshold belongs to the lower band: every test is
-// "strictly greater than".
+// "strictly greater than", in ascending order, and a NaN passes none.
 double PropertyCaseFee(double amount) {
-  if (!(amount > 10'000)) {
-    return 50;
-  }
-  if (!(amount > 100'000)) {
-    return foldedBand(amount, 0.025, -200);
-  }
-  if (!(amount > 200'000)) {
-    return foldedBand(amount, 0.02, 300);
-  }
-  if (!(amount > 500'000)) {
-    return foldedBand(amount, 0.015, 1'300);
-  }
-  if (!(amount > 1'000'000)) {
-    return foldedBand(amount, 0.01, 3'800);
-  }
-  if (!(amount > 2'000'000)) {
-    return foldedBand(amount, 0.009, 4'800);
-  }
-  if (!(amount > 5'000'000)) {
-    return foldedBand(amount, 0.008, 6'800);
-  }
-  if (!(amount > 10'000'000)) {
-    return foldedBand(amount, 0.007, 11'800);
-  }
-  if (!(amount > 20'000'000)) {
-    return foldedBand(amount, 0.006, 21'800);
-  }
-  return foldedBand(amount, 0.005, 41'800);
+  const FoldedBand* band = kFoldedPropertyCaseBands.data();
+  while (amount > band->upTo) ++band;  // the top band ends at +∞
+  return band->fee(amount);
 }
 
 double DivorceCaseFee(double amount, std::int32_t divorceBase) {
@@ -78,8 +102,9 @@ double PersonalityCaseFee(double amount, std::int32_t personalityBase) {
   }
   // Three roundings: the product, + 500, + the base.
   const ExtendedFloat withFixedPart =
-      (Ext(amount) - Ext(std::int64_t{100'000})) * Ext(0.005) + Ext(std::int64_t{500});
-  return (withFixedPart + Ext(std::int64_t{personalityBase})).toDouble();
+      (extended(amount) - extended(std::int64_t{100'000})) * extended(0.005) +
+      extended(std::int64_t{500});
+  return (withFixedPart + extended(std::int64_t{personalityBase})).toDouble();
 }
 
 double ExecutionFee(double amount) {
@@ -112,7 +137,7 @@ double PreservationFee(double amount) {
 }
 
 double PaymentOrderFee(double amount) {
-  return (Ext(kPaymentOrderFactor) * Ext(PropertyCaseFee(amount))).toDouble();
+  return (extended(kPaymentOrderFactor) * extended(PropertyCaseFee(amount))).toDouble();
 }
 
 }  // namespace kelmora

@@ -1,28 +1,204 @@
 #include "core/official_holidays.h"
 
 #include <algorithm>
+#include <deque>
+#include <string>
 
+#include "core/official_holidays_file.h"
 #include "core/official_holidays_table.h"
 
 namespace kelmora {
 
-bool officialCalendarCovers(int year) {
-  return year >= official_holidays::kFirstYear && year <= official_holidays::kLastYear;
+namespace {
+
+std::int32_t keyOf(const CivilDate& date) {
+  return date.year * 10000 + date.month * 100 + date.day;
 }
 
-int firstOfficialCalendarYear() { return official_holidays::kFirstYear; }
+struct Entry {
+  std::int32_t date;  // YYYYMMDD
+  OfficialDayKind kind;
+  std::string_view name;
+};
 
-int lastOfficialCalendarYear() { return official_holidays::kLastYear; }
+}  // namespace
 
-OfficialDay officialDay(const CivilDate& date) {
-  using official_holidays::TableDay;
-  const std::int32_t key = date.year * 10000 + date.month * 100 + date.day;
-  const TableDay* begin = official_holidays::kDays;
-  const TableDay* end = begin + official_holidays::kDayCount;
-  const TableDay* found = std::lower_bound(
-      begin, end, key, [](const TableDay& day, std::int32_t wanted) { return day.date < wanted; });
-  if (found == end || found->date != key) return {};
+struct OfficialCalendar::Data {
+  std::vector<Entry> days;  // in date order
+  std::vector<int> years;   // covered, in order
+  // The days from 1 January of the first covered year to 31 December of the
+  // last: only there can a date be an official one.
+  std::int64_t firstDay = 0;
+  std::int64_t lastDay = -1;
+  // The names a file brought; a deque never moves what it holds, so the
+  // entries' views stay put.
+  std::deque<std::string> fileNames;
+  OfficialHolidaysFileState file;
+
+  void setYears(std::vector<int> covered) {
+    years = std::move(covered);
+    if (years.empty()) return;
+    firstDay = dayNumberOf({years.front(), 1, 1});
+    lastDay = dayNumberOf({years.back(), 12, 31});
+  }
+};
+
+namespace {
+
+std::vector<Entry> builtInDays() {
+  std::vector<Entry> days;
+  days.reserve(official_holidays::kDayCount);
+  for (std::size_t i = 0; i < official_holidays::kDayCount; ++i) {
+    const official_holidays::TableDay& day = official_holidays::kDays[i];
+    days.push_back({day.date, day.kind, day.name});
+  }
+  return days;
+}
+
+std::vector<int> builtInYears() {
+  std::vector<int> years;
+  for (int year = official_holidays::kFirstYear; year <= official_holidays::kLastYear; ++year) {
+    years.push_back(year);
+  }
+  return years;
+}
+
+bool holds(const std::vector<int>& sortedYears, int year) {
+  return std::binary_search(sortedYears.begin(), sortedYears.end(), year);
+}
+
+}  // namespace
+
+bool OfficialHolidaysFileState::covers(int year) const { return holds(years, year); }
+
+Weekday weekdayOf(std::int64_t dayNumber) {
+  // 0 for a Saturday, whatever the sign of the day number.
+  const std::int64_t fromSaturday = (dayNumber % 7 + 7) % 7;
+  return static_cast<Weekday>((fromSaturday + 5) % 7 + 1);
+}
+
+OfficialCalendar::OfficialCalendar() {
+  static const std::shared_ptr<const Data> builtIn = [] {
+    auto data = std::make_shared<Data>();
+    data->days = builtInDays();
+    data->setYears(builtInYears());
+    return data;
+  }();
+  data_ = builtIn;
+}
+
+OfficialCalendar::OfficialCalendar(const OfficialHolidaysFile& file) {
+  auto data = std::make_shared<Data>();
+  const OfficialCalendar builtIn;
+  if (!file.valid()) {
+    // The built-in entries name static texts, so a copy of them is whole.
+    *data = *builtIn.data_;
+    data->file = {OfficialHolidaysFileStatus::Refused, file.badLine, file.years};
+    data_ = std::move(data);
+    return;
+  }
+  data->file = {OfficialHolidaysFileStatus::Used, 0, file.years};
+  // The built-in days of the years the file does not cover, and the file's.
+  for (const Entry& entry : builtIn.data_->days) {
+    if (!holds(file.years, entry.date / 10000)) data->days.push_back(entry);
+  }
+  for (const OfficialHolidaysFileDay& day : file.days) {
+    auto name = std::find(data->fileNames.begin(), data->fileNames.end(), day.holiday);
+    if (name == data->fileNames.end()) {
+      data->fileNames.push_back(day.holiday);
+      name = data->fileNames.end() - 1;
+    }
+    data->days.push_back({keyOf(day.date), day.kind, *name});
+  }
+  std::sort(data->days.begin(), data->days.end(),
+            [](const Entry& a, const Entry& b) { return a.date < b.date; });
+  std::vector<int> years = builtIn.data_->years;
+  years.insert(years.end(), file.years.begin(), file.years.end());
+  std::sort(years.begin(), years.end());
+  years.erase(std::unique(years.begin(), years.end()), years.end());
+  data->setYears(std::move(years));
+  data_ = std::move(data);
+}
+
+OfficialCalendar OfficialCalendar::withUnreadableFile() {
+  const OfficialCalendar builtIn;
+  auto data = std::make_shared<Data>(*builtIn.data_);
+  data->file.status = OfficialHolidaysFileStatus::Unreadable;
+  return OfficialCalendar(std::move(data));
+}
+
+bool OfficialCalendar::covers(int year) const { return holds(data_->years, year); }
+
+int OfficialCalendar::firstYear() const { return data_->years.front(); }
+
+int OfficialCalendar::lastYear() const { return data_->years.back(); }
+
+OfficialDay OfficialCalendar::day(const CivilDate& date) const {
+  if (!covers(date.year)) return {};
+  const std::int32_t key = keyOf(date);
+  const auto& days = data_->days;
+  const auto found =
+      std::lower_bound(days.begin(), days.end(), key,
+                       [](const Entry& entry, std::int32_t wanted) { return entry.date < wanted; });
+  if (found == days.end() || found->date != key) return {};
   return {found->kind, found->name};
 }
+
+RestReason OfficialCalendar::restOn(std::int64_t dayNumber) const {
+  if (dayNumber >= data_->firstDay && dayNumber <= data_->lastDay) {
+    const OfficialDay official = day(dateOfDayNumber(dayNumber));
+    if (official.kind == OfficialDayKind::Holiday) return {RestKind::Holiday, official.holiday};
+    if (official.kind == OfficialDayKind::WorkingDay) return {};
+  }
+  switch (weekdayOf(dayNumber)) {
+    case Weekday::Saturday:
+      return {RestKind::Saturday, {}};
+    case Weekday::Sunday:
+      return {RestKind::Sunday, {}};
+    default:
+      return {};
+  }
+}
+
+std::int64_t OfficialCalendar::nextWorkingDay(std::int64_t dayNumber) const {
+  while (isRestDay(dayNumber)) ++dayNumber;
+  return dayNumber;
+}
+
+const OfficialHolidaysFileState& OfficialCalendar::fileState() const { return data_->file; }
+
+std::optional<int> OfficialCalendar::refusedFileLine(int year) const {
+  const OfficialHolidaysFileState& file = data_->file;
+  if (file.status != OfficialHolidaysFileStatus::Refused || !file.covers(year)) return std::nullopt;
+  return file.badLine;
+}
+
+namespace {
+
+OfficialCalendar& current() {
+  static OfficialCalendar calendar;
+  return calendar;
+}
+
+}  // namespace
+
+const OfficialCalendar& currentOfficialCalendar() { return current(); }
+
+void installOfficialCalendar(OfficialCalendar calendar) { current() = std::move(calendar); }
+
+ScopedOfficialCalendar::ScopedOfficialCalendar(OfficialCalendar calendar)
+    : previous_(currentOfficialCalendar()) {
+  installOfficialCalendar(std::move(calendar));
+}
+
+ScopedOfficialCalendar::~ScopedOfficialCalendar() { installOfficialCalendar(previous_); }
+
+bool officialCalendarCovers(int year) { return currentOfficialCalendar().covers(year); }
+
+int firstOfficialCalendarYear() { return currentOfficialCalendar().firstYear(); }
+
+int lastOfficialCalendarYear() { return currentOfficialCalendar().lastYear(); }
+
+OfficialDay officialDay(const CivilDate& date) { return currentOfficialCalendar().day(date); }
 
 }  // namespace kelmora

@@ -1,9 +1,21 @@
 // The official calendar of public holidays in mainland China: the holidays
 // and the adjusted working days (调休上班) of the State Council's yearly
-// notices, for the years the built-in data covers.
+// notices, for the years the data covers, and the rest days and working days
+// that follow from them.
+//
+// The data is the table built into the program, to which an optional
+// machine-wide holiday file (core/official_holidays_file.h) adds years or
+// whose years it replaces whole. The program reads that file once at start
+// and then uses one calendar for the whole run: the current calendar below,
+// which the free functions answer from.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/ole_dates.h"
 
@@ -22,14 +34,112 @@ struct OfficialDay {
   std::string_view holiday;
 };
 
-// Whether the data holds the notices of the year.
+enum class Weekday { Monday = 1, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
+
+// The weekday of a day number (day 0, 30 December 1899, was a Saturday).
+Weekday weekdayOf(std::int64_t dayNumber);
+
+// Why a day is a rest day: an official holiday, or a Saturday or Sunday that
+// is no adjusted working day. None: the day is a working day.
+enum class RestKind { None, Holiday, Saturday, Sunday };
+
+struct RestReason {
+  RestKind kind = RestKind::None;
+  std::string_view holiday;  // the holiday's name for RestKind::Holiday, else empty
+};
+
+// What became of the machine-wide holiday file when the calendar was made.
+enum class OfficialHolidaysFileStatus {
+  Absent,      // there is none: the built-in data alone, nothing to say
+  Used,        // read and valid: its years are in the calendar
+  Refused,     // read, but a line is bad: the built-in data alone
+  Unreadable,  // there, but it could not be read (no right to, not a plain
+               // file, too large): the built-in data alone, and as its years
+               // are unknown, treated like an absent file
+};
+
+struct OfficialHolidaysFileState {
+  OfficialHolidaysFileStatus status = OfficialHolidaysFileStatus::Absent;
+  // Refused: the number of the file's first bad line, from 1.
+  int badLine = 0;
+  // Used: the years the file covers. Refused: the years it would have
+  // covered (see OfficialHolidaysFile::years). Sorted, each once.
+  std::vector<int> years;
+
+  // Whether the year is one of `years`.
+  bool covers(int year) const;
+};
+
+struct OfficialHolidaysFile;
+
+// The official calendar: a value that is cheap to copy. The names it hands
+// out (OfficialDay::holiday, RestReason::holiday) stay valid as long as the
+// calendar or a copy of it lives.
+class OfficialCalendar {
+ public:
+  // The built-in data alone; no file.
+  OfficialCalendar();
+  // The built-in data with a holiday file that was read: a valid file's days
+  // take the place of every year the file covers (a year the built-in data
+  // lacks is added); a refused file changes nothing but the file's state.
+  explicit OfficialCalendar(const OfficialHolidaysFile& file);
+  // The built-in data alone, with a holiday file that was there but could not
+  // be read.
+  static OfficialCalendar withUnreadableFile();
+
+  // Whether the data holds the notices of the year.
+  bool covers(int year) const;
+  // The first and last year the data covers. A file that leaves a gap after
+  // the built-in years leaves the years between uncovered.
+  int firstYear() const;
+  int lastYear() const;
+
+  // What the notices say of the date (an ordinary day where the year is not
+  // covered).
+  OfficialDay day(const CivilDate& date) const;
+
+  // Why the day is a rest day, or RestKind::None for a working day. In a
+  // year the data does not cover only Saturdays and Sundays rest.
+  RestReason restOn(std::int64_t dayNumber) const;
+  bool isRestDay(std::int64_t dayNumber) const { return restOn(dayNumber).kind != RestKind::None; }
+  // The first working day on or after the day.
+  std::int64_t nextWorkingDay(std::int64_t dayNumber) const;
+
+  const OfficialHolidaysFileState& fileState() const;
+  // The first bad line of a refused holiday file that would have covered the
+  // year; empty where no refused file touches the year.
+  std::optional<int> refusedFileLine(int year) const;
+
+ private:
+  struct Data;
+  explicit OfficialCalendar(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+
+  std::shared_ptr<const Data> data_;
+};
+
+// The calendar of this run: the built-in data until start-up installs the
+// one read with the machine's holiday file. Not for threads: it is installed
+// before any window exists and read by the event handlers.
+const OfficialCalendar& currentOfficialCalendar();
+void installOfficialCalendar(OfficialCalendar calendar);
+
+// Installs a calendar for as long as it lives and then puts the previous one
+// back (for tests).
+class ScopedOfficialCalendar {
+ public:
+  explicit ScopedOfficialCalendar(OfficialCalendar calendar);
+  ~ScopedOfficialCalendar();
+  ScopedOfficialCalendar(const ScopedOfficialCalendar&) = delete;
+  ScopedOfficialCalendar& operator=(const ScopedOfficialCalendar&) = delete;
+
+ private:
+  OfficialCalendar previous_;
+};
+
+// The current calendar's answers.
 bool officialCalendarCovers(int year);
-// The first and last year the data covers.
 int firstOfficialCalendarYear();
 int lastOfficialCalendarYear();
-
-// What the official calendar says of the date (an ordinary day where the
-// year is not covered).
 OfficialDay officialDay(const CivilDate& date);
 
 }  // namespace kelmora

@@ -85,6 +85,65 @@ class ConvertTest(unittest.TestCase):
         self.assertNotIn(b"\r", outs[0])
 
 
+class YearsOptionTest(unittest.TestCase):
+    """--years writes a machine-wide file of only those years."""
+
+    THREE_YEARS = data({**year(2023), **year(2024), **year(2025)},
+                       workdays={"2024-02-04": SF, "2025-01-26": SF})
+
+    def run_script(self, *args):
+        with tempfile.TemporaryDirectory() as tmp:
+            _, tgz = write_package(tmp, self.THREE_YEARS)
+            out = os.path.join(tmp, "out.txt")
+            run = subprocess.run([sys.executable, SCRIPT, *args, tgz, out],
+                                 capture_output=True, text=True, encoding="utf-8")
+            text = None
+            if os.path.exists(out):
+                with open(out, encoding="utf-8", newline="") as f:
+                    text = f.read()
+        return run, text
+
+    def test_keeps_only_the_years_with_the_same_header(self):
+        run, text = self.run_script("--years", "2024-2025")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        whole = oh.render(self.THREE_YEARS, PACKAGE, LICENSE)
+        header = [l for l in text.splitlines() if l.startswith("#")]
+        whole_header = [l for l in whole.splitlines() if l.startswith("#")]
+        self.assertEqual(len(header), len(whole_header))
+        for got, full in zip(header, whole_header):
+            if full.startswith("# years:"):
+                self.assertEqual(got, "# years: 2024-2025")
+            elif full.startswith("#   npm pack"):
+                self.assertIn("official_holidays.py --years 2024-2025 ", got)
+            else:
+                self.assertEqual(got, full)
+        body = [l for l in text.splitlines() if not l.startswith("#")]
+        whole_body = [l for l in whole.splitlines() if not l.startswith("#")]
+        self.assertEqual(body, [l for l in whole_body if l[:4] in ("2024", "2025")])
+        self.assertIn("2024-02-04 班 春节", body)
+
+    def test_one_year(self):
+        run, text = self.run_script("--years", "2023-2023")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("# years: 2023-2023\n", text)
+        self.assertEqual({l[:4] for l in text.splitlines() if not l.startswith("#")}, {"2023"})
+
+    def test_years_the_package_lacks_are_refused(self):
+        for years in ("2022-2023", "2025-2026"):
+            with self.subTest(years):
+                run, text = self.run_script("--years", years)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("2023-2025", run.stderr)
+                self.assertIsNone(text)
+
+    def test_a_malformed_range_is_a_usage_error(self):
+        for years in ("2025", "2025-2024", "25-26", "2024-2025x"):
+            with self.subTest(years):
+                run, text = self.run_script("--years", years)
+                self.assertEqual(run.returncode, 2)
+                self.assertIsNone(text)
+
+
 class FaultTest(unittest.TestCase):
     CASES = [
         ("name without day count", data({**year(2024), "2024-04-04": "Tomb-sweeping Day,清明"})),

@@ -61,6 +61,7 @@ TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
   };
   const double tiny = std::numeric_limits<double>::denorm_min();
   const double max = std::numeric_limits<double>::max();
+  const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
       {Int(kTwoTo53 + 1), 9007199254740992.0},
       {Int(kTwoTo53 + 3), 9007199254740996.0},
@@ -79,11 +80,13 @@ TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
       // even 2^1024, an overflow; just below it stays the largest double.
       {Ext(max) + Ext(std::ldexp(1.0, 970)) - Ext(std::ldexp(1.0, 960)), max},
       {Ext(max) + Ext(std::ldexp(1.0, 970)), std::numeric_limits<double>::infinity()},
+      // A finite value minus an infinity is the infinity of the opposite sign.
+      {Int(1) - Ext(inf), -inf},
+      {Int(1) - Ext(-inf), inf},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Bits(c.value.toDouble()), Bits(c.expected)) << "expected " << c.expected;
   }
-  const double inf = std::numeric_limits<double>::infinity();
   EXPECT_TRUE(std::isnan((Ext(inf) - Ext(inf)).toDouble()));
   EXPECT_TRUE(std::isnan((Ext(inf) * Ext(0.0)).toDouble()));
   EXPECT_TRUE(std::isnan((Ext(std::nan("")) + Int(1)).toDouble()));

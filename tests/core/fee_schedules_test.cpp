@@ -107,13 +107,28 @@ TEST(FeeBaseTest, BaseAmountsEnterExactlyAndAtTheEnd) {
 TEST(FeeBadInputTest, NaNAndInfinityDoNotCrash) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  // NaN fails every "greater than" test and so stays in the first band.
-  EXPECT_EQ(PropertyCaseFee(nan), 50);
-  EXPECT_EQ(PreservationFee(nan), 30);
-  EXPECT_EQ(PropertyCaseFee(inf), inf);
-  EXPECT_EQ(ExecutionFee(inf), inf);
-  EXPECT_EQ(PreservationFee(inf), 5'000);
-  EXPECT_EQ(PropertyCaseFee(-inf), 50);
+  struct Case {
+    const char* why;
+    std::function<double(double)> fee;
+    double amount;
+    double expected;
+  };
+  // NaN fails every "greater than" test and so stays in the first band; a
+  // test written as "at most" would let it through to a formula and a NaN fee.
+  const Case cases[] = {
+      {"NaN: property, first band", Property, nan, 50},
+      {"NaN: divorce, the base alone", Divorce50, nan, 50},
+      {"NaN: personality rights, the base alone", Personality100, nan, 100},
+      {"NaN: execution, first band", Execution, nan, 50},
+      {"NaN: preservation, first band", Preservation, nan, 30},
+      {"+inf: property, top band", Property, inf, inf},
+      {"+inf: execution, top band", Execution, inf, inf},
+      {"+inf: preservation, the ceiling", Preservation, inf, 5'000},
+      {"-inf: property, first band", Property, -inf, 50},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.fee(c.amount), c.expected) << c.why;
+  }
 }
 
 }  // namespace

@@ -33,24 +33,46 @@ std::map<std::string, std::vector<std::string>> valueLines(const HiveDocument& h
 }
 
 TEST(BaseAmountStore, FirstRunStoresDefaultsAsDwordsAndNextRunReadsThem) {
-  TemporaryHive hive;
+  struct Case {
+    std::string why;
+    std::string hive;  // empty: no hive yet
+  };
+  const std::string sibling = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\jishu2";
+  const std::vector<Case> cases = {
+      {"no hive yet", ""},
+      {"only a key whose name extends the base amount key",
+       "Windows Registry Editor Version 5.00\n\n[" + sibling + "]\n\"lihun\"=dword:00000078\n"},
+  };
+  for (const Case& c : cases) {
+    TemporaryHive hive;
+    if (!c.hive.empty()) hive.writeMachineHive(c.hive);
 
-  EXPECT_EQ(EnsureBaseAmounts(hive.registry()), (EnsuredBaseAmounts{{50, 100}, true}));
+    EnsuredBaseAmounts ensured;
+    EXPECT_EQ(messageOf([&] { ensured = EnsureBaseAmounts(hive.registry()); }), "(no error)")
+        << c.why;
+    EXPECT_EQ(ensured, (EnsuredBaseAmounts{{50, 100}, true})) << c.why;
 
-  const std::string text = hive.machineHiveText();
-  const HiveDocument stored = HiveDocument::parse(text, "machine");
-  for (const auto& [name, number] :
-       std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
-    const HiveValue* value = stored.findValue(kKey, name);
-    ASSERT_NE(value, nullptr) << name;
-    EXPECT_EQ(value->type, RegistryValueType::Dword) << name;
-    EXPECT_EQ(value->data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << name;
+    const std::string text = hive.machineHiveText();
+    const HiveDocument stored = HiveDocument::parse(text, "machine");
+    for (const auto& [name, number] :
+         std::map<std::string, std::uint8_t>{{"lihun", 50}, {"renge", 100}}) {
+      const HiveValue* value = stored.findValue(kKey, name);
+      ASSERT_NE(value, nullptr) << c.why << ": " << name;
+      EXPECT_EQ(value->type, RegistryValueType::Dword) << c.why << ": " << name;
+      EXPECT_EQ(value->data, (std::vector<std::uint8_t>{number, 0, 0, 0})) << c.why << ": " << name;
+    }
+    EXPECT_NE(text.find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"), std::string::npos)
+        << c.why;
+    if (!c.hive.empty()) {
+      EXPECT_EQ(valueLines(stored, sibling), (std::map<std::string, std::vector<std::string>>{
+                                                 {"lihun", {"\"lihun\"=dword:00000078"}}}))
+          << c.why << ": the other key is kept";
+    }
+    EXPECT_EQ(hive.userHiveText(), "") << c.why << ": no per-user copy";
+
+    EXPECT_EQ(EnsureBaseAmounts(hive.registry()), (EnsuredBaseAmounts{{50, 100}, false}))
+        << c.why << ": the next run";
   }
-  EXPECT_NE(text.find("\"lihun\"=dword:00000032\n\"renge\"=dword:00000064\n"), std::string::npos);
-  EXPECT_EQ(hive.userHiveText(), "") << "no per-user copy";
-
-  EXPECT_EQ(EnsureBaseAmounts(hive.registry()), (EnsuredBaseAmounts{{50, 100}, false}))
-      << "the next run";
 }
 
 TEST(BaseAmountStore, StoredAmountsAreReadUnchecked) {

@@ -1,0 +1,41 @@
+#include "core/hearing_date_chain.h"
+
+namespace kelmora {
+
+std::optional<HearingDateChain> hearingDateChain(const OfficialCalendar& calendar,
+                                                 std::int64_t noticeDay, std::int32_t noticePeriod,
+                                                 std::int32_t evidencePeriod,
+                                                 std::int32_t dayAfterEvidence,
+                                                 std::int64_t firstDay, std::int64_t lastDay) {
+  const auto shown = [&](std::int64_t day) { return day >= firstDay && day <= lastDay; };
+  if (!shown(noticeDay)) return std::nullopt;
+  // Each step starts from a day within the range, so no sum of a day and a
+  // 32-bit count overflows, and the calendar is only asked of shown days
+  // (and of the few rest days before the next working one).
+  const auto endOf = [&](std::int64_t start, std::int32_t count) -> std::optional<PeriodEnd> {
+    PeriodEnd period;
+    period.reached = start + count;
+    if (!shown(period.reached)) return std::nullopt;
+    period.rest = calendar.restOn(period.reached);
+    period.end = calendar.nextWorkingDay(period.reached);
+    if (!shown(period.end)) return std::nullopt;
+    period.endDay = calendar.day(dateOfDayNumber(period.end));
+    return period;
+  };
+
+  HearingDateChain chain;
+  chain.plainSum = noticeDay + noticePeriod + evidencePeriod + dayAfterEvidence;
+  if (!shown(chain.plainSum)) return std::nullopt;
+  const std::optional<PeriodEnd> notice = endOf(noticeDay, noticePeriod);
+  if (!notice) return std::nullopt;
+  const std::optional<PeriodEnd> evidence = endOf(notice->end, evidencePeriod);
+  if (!evidence) return std::nullopt;
+  const std::optional<PeriodEnd> hearing = endOf(evidence->end, dayAfterEvidence);
+  if (!hearing) return std::nullopt;
+  chain.notice = *notice;
+  chain.evidence = *evidence;
+  chain.hearing = *hearing;
+  return chain;
+}
+
+}  // namespace kelmora
