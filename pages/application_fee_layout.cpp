@@ -15,7 +15,7 @@ using C = LayoutColour;
 constexpr ControlLayout kControls[] = {
     {.name = "resultFrame", .kind = K::Frame, .x = 18, .y = 109, .width = 426, .height = 164},
     {.name = "amountPromptLabel", .kind = K::Label, .x = 32, .y = 22, .width = 96, .height = 15,
-     .text = "申请标的金额", .font = song(15, true), .colour = C::Green},
+     .text = "申请标的金额", .font = song(15, true), .colour = C::Green, .labelFor = "amountEdit"},
     {.name = "amountEdit", .kind = K::Edit, .x = 140, .y = 13, .width = 144, .height = 25,
      .font = song(17, true), .colour = C::Black},
     {.name = "amountUnitLabel", .kind = K::Label, .x = 290, .y = 17, .width = 16, .height = 16,
@@ -23,7 +23,7 @@ constexpr ControlLayout kControls[] = {
     {.name = "amountInWordsLabel", .kind = K::Label, .x = 140, .y = 43, .width = 0, .height = 15,
      .font = song(15), .colour = C::Black},
     {.name = "optionsLabel", .kind = K::Label, .x = 102, .y = 73, .width = 26, .height = 13,
-     .text = "选项", .font = song(13), .colour = C::Black},
+     .text = "选项", .font = song(13), .colour = C::Black, .labelFor = "renderingList"},
     {.name = "renderingList", .kind = K::DropDownList, .x = 146, .y = 70, .width = 89, .height = 21,
      .text = "小写金额\n大写金额", .font = song(13), .colour = C::Black, .background = C::InfoBackground},
     {.name = "executionCaseLabel", .kind = K::Label, .x = 46, .y = 136, .width = 60, .height = 15,

@@ -84,6 +84,7 @@ struct ControlLayout {
   LayoutColour colour = LayoutColour::Default;      // of the text
   LayoutColour background = LayoutColour::Default;  // of the control
   std::string_view hint = {};                       // the tooltip under the pointer
+  std::string_view labelFor = {};  // the input a label captions, which screen readers name by it
   int maxLength = 0;       // the most characters an edit takes; 0: no limit
   int firstItem = 0;       // the item a drop-down list shows at the start
   bool hidden = false;     // hidden until the page shows it
