@@ -204,6 +204,61 @@ TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) 
   }
 }
 
+// A real click on an item of the dropped list: the list closes with the
+// clicked item in place, however Windows orders its notifications.
+TEST_F(CaseFeeTabTest, AnItemClickedInTheDroppedListIsTheOneEvaluated) {
+  pasteOver(control("amountEdit"), "10000");
+  const HWND list = control("feeModeList");
+  SetFocus(list);
+  SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+  pumpMessages();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(list, &info));
+  RECT item{};
+  SendMessageW(info.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+  movePointerTo(info.hwndList, centreOf(item));
+  INPUT press[2] = {};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, press, sizeof(INPUT));
+  pumpUntil([&] { return !SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0); });
+  pumpMessages();
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(results(), (Lines{"一万元", "25.00", "25.00", "50.00"}));
+  EXPECT_TRUE(tab.host().isVisible("halvedMark"));
+
+  // Windows itself may report the closing before the clicked item is set
+  // (Wine sets it first): the order of a click back to the first item so.
+  const WPARAM id = static_cast<WPARAM>(GetDlgCtrlID(list));
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(id, CBN_CLOSEUP),
+               reinterpret_cast<LPARAM>(list));
+  SendMessageW(list, CB_SETCURSEL, 0, 0);
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+  pumpMessages();
+  EXPECT_EQ(results(), (Lines{"一万元", "50.00", "50.00", "100.00"}));
+  EXPECT_FALSE(tab.host().isVisible("halvedMark"));
+}
+
+// The pointer leaving the whole tab from over a button (WM_MOUSELEAVE, not a
+// move inside it) puts the case names back in black.
+TEST_F(CaseFeeTabTest, ThePointerLeavingTheTabPutsTheNamesBack) {
+  movePointerTo(tab.host().hwnd(), centreOf(tab.host().controlRect("divorceFeeButton")));
+  EXPECT_EQ(tab.host().textColour("divorceCaseLabel"), RGB(255, 0, 0));
+  RECT window;
+  GetWindowRect(host.hwnd(), &window);
+  POINT outside{window.right + 40, window.bottom + 40};
+  ScreenToClient(tab.host().hwnd(), &outside);
+  movePointerTo(tab.host().hwnd(), outside);
+  pumpUntil([&] { return tab.host().hoveredButton().empty(); });
+  EXPECT_EQ(tab.host().hoveredButton(), "");
+  for (const char* name : {"divorceCaseLabel", "divorceCaseNoteLabel"}) {
+    EXPECT_EQ(tab.host().textColour(name), RGB(0, 0, 0)) << name;
+  }
+}
+
 TEST_F(CaseFeeTabTest, TheDrawnButtonsShowTheirHintsUnderThePointer) {
   const std::pair<const char*, const char*> hints[] = {
       {"divorceFeeButton", "点击此处，自动复制计算结果"},
