@@ -1,10 +1,13 @@
 #include "store/hive_document.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "core/utf8.h"
+#include "store/registry_rules.h"
 
 namespace kelmora {
 
@@ -13,14 +16,6 @@ namespace {
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::size_t kHexLineWidth = 76;
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return asciiLower(x) == asciiLower(y);
-         });
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -34,13 +29,25 @@ std::string_view trimRight(std::string_view s) {
   return s;
 }
 
-std::string_view Trim(std::string_view s) { return trimRight(trimLeft(s)); }
+std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// 1 to 8 hexadecimal digits as a number; nothing for anything else.
+std::optional<std::uint32_t> hexNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  std::uint32_t number = 0;
+  for (const char c : digits) {
+    const int digit = hexDigit(c);
+    if (digit < 0) return std::nullopt;
+    number = number * 16 + static_cast<std::uint32_t>(digit);
+  }
+  return number;
 }
 
 // Reading stops at the first fault; the error tells the file and the line.
@@ -139,7 +146,7 @@ std::string quote(std::string_view text) {
 }
 
 bool validKeyPath(std::string_view path) {
-  if (path.size() < 5 || !sameName(path.substr(0, 5), "HKEY_")) return false;
+  if (path.size() < 5 || !equalIgnoringAsciiCase(path.substr(0, 5), "HKEY_")) return false;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = path.find('\\', start);
@@ -152,7 +159,7 @@ bool validKeyPath(std::string_view path) {
 // "01,ff,..." into bytes; nothing when malformed.
 std::optional<std::vector<std::uint8_t>> parseHexBytes(std::string_view s) {
   std::vector<std::uint8_t> bytes;
-  s = Trim(s);
+  s = trim(s);
   if (s.empty()) return bytes;
   while (true) {
     s = trimLeft(s);
@@ -221,155 +228,202 @@ std::vector<std::string> hiveValueLines(const HiveValue& value) {
 
 HiveDocument::HiveDocument() : header_(kHeader) {}
 
-HiveDocument HiveDocument::parse(std::string_view bytes, std::string_view source) {
-  const ParseFailure fail(source);
-  HiveDocument document;
-  std::string decoded;
-  std::string_view text = bytes;
-  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-    document.encoding_ = Encoding::Utf16Le;
-    decoded = decodeUtf16Le(bytes.substr(2), fail);
-    text = decoded;
-  } else if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-    document.encoding_ = Encoding::Utf8WithMark;
-    text.remove_prefix(kUtf8Mark.size());
+// Reads a hive's bytes into a document step by step: the encoding, the
+// lines, the header, then each line as a comment, a key or a value.
+class HiveDocument::Reader {
+ public:
+  Reader(HiveDocument& document, std::string_view source) : document_(document), fail_(source) {}
+
+  void read(std::string_view bytes) {
+    splitLines(decode(bytes));
+    checkCharacters();
+    readHeader();
+    for (index_ = 1; index_ < lines_.size(); ++index_) readEntry();
   }
 
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    const bool terminated = end != std::string_view::npos;
-    if (!terminated) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      if (lines.empty() && terminated) document.lineEnd_ = "\r\n";
+ private:
+  // The text as UTF-8, after any byte order mark; the encoding is noted for
+  // the rewrite.
+  std::string_view decode(std::string_view bytes) {
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+      document_.encoding_ = Encoding::Utf16Le;
+      decoded_ = decodeUtf16Le(bytes.substr(2), fail_);
+      return decoded_;
     }
-    lines.push_back(line);
-    start = end + 1;
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find('\0') != std::string_view::npos) {
-      fail.at(i + 1, "a NUL byte (a UTF-16 text needs its byte order mark)");
+    if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+      document_.encoding_ = Encoding::Utf8WithMark;
+      return bytes.substr(kUtf8Mark.size());
     }
-    if (lines[i].find('\r') != std::string_view::npos)
-      fail.at(i + 1, "a carriage return inside a line");
+    return bytes;
   }
 
-  if (lines.empty() || trimRight(lines[0]) != kHeader) {
-    fail.at(1, "the first line is not \"Windows Registry Editor Version 5.00\"");
+  // The lines without their ends; the first line's end is the hive's.
+  void splitLines(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find('\n', start);
+      const bool terminated = end != std::string_view::npos;
+      if (!terminated) end = text.size();
+      std::string_view line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+        if (lines_.empty() && terminated) document_.lineEnd_ = "\r\n";
+      }
+      lines_.push_back(line);
+      start = end + 1;
+    }
   }
-  document.header_ = std::string(lines[0]);
 
-  std::string currentKey;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::size_t lineNumber = i + 1;
-    const std::string_view line = lines[i];
-    const std::string_view content = Trim(line);
+  void checkCharacters() const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      if (lines_[i].find('\0') != std::string_view::npos) {
+        fail_.at(i + 1, "a NUL byte (a UTF-16 text needs its byte order mark)");
+      }
+      if (lines_[i].find('\r') != std::string_view::npos) {
+        fail_.at(i + 1, "a carriage return inside a line");
+      }
+    }
+  }
+
+  void readHeader() {
+    if (lines_.empty() || trimRight(lines_[0]) != kHeader) {
+      fail_.at(1, "the first line is not \"Windows Registry Editor Version 5.00\"");
+    }
+    document_.header_ = std::string(lines_[0]);
+  }
+
+  // The entry that starts at the current line: a blank line or a comment, a
+  // key, or a value (with the lines its hex data runs on to).
+  void readEntry() {
+    entryLine_ = index_ + 1;
+    const std::string_view line = lines_[index_];
+    const std::string_view content = trim(line);
     Entry entry;
     entry.lines.emplace_back(line);
     if (content.empty() || content.front() == ';') {
-      document.entries_.push_back(std::move(entry));
-      continue;
+      // kept as text
+    } else if (content.front() == '[') {
+      readKey(content, entry);
+    } else {
+      readValue(content, entry);
     }
-    if (content.front() == '[') {
-      if (content.back() != ']' || content.size() < 3)
-        fail.at(lineNumber, "a key line without its closing ]");
-      const std::string_view path = content.substr(1, content.size() - 2);
-      if (path.front() == '-') fail.at(lineNumber, "a key deletion, which has no place in a hive");
-      if (!validKeyPath(path))
-        fail.at(lineNumber, "a key path that does not start with HKEY_ or has an empty name");
-      entry.kind = Entry::Kind::Key;
-      entry.keyPath = std::string(path);
-      currentKey = entry.keyPath;
-      document.entries_.push_back(std::move(entry));
-      continue;
+    document_.entries_.push_back(std::move(entry));
+  }
+
+  void readKey(std::string_view content, Entry& entry) {
+    if (content.back() != ']' || content.size() < 3) fail("a key line without its closing ]");
+    const std::string_view path = content.substr(1, content.size() - 2);
+    if (path.front() == '-') fail("a key deletion, which has no place in a hive");
+    if (!validKeyPath(path)) {
+      fail("a key path that does not start with HKEY_ or has an empty name");
     }
+    entry.kind = Entry::Kind::Key;
+    entry.keyPath = std::string(path);
+    currentKey_ = entry.keyPath;
+  }
+
+  void readValue(std::string_view content, Entry& entry) {
     if (content.front() != '"' && content.front() != '@') {
-      fail.at(lineNumber, "a line that is neither a key, a value nor a comment");
+      fail("a line that is neither a key, a value nor a comment");
     }
-    if (currentKey.empty()) fail.at(lineNumber, "a value before the first key");
-
+    if (currentKey_.empty()) fail("a value before the first key");
     std::string_view rest = content;
-    HiveValue value;
-    if (rest.front() == '@') {
-      rest.remove_prefix(1);
-    } else {
-      auto name = takeQuoted(rest);
-      if (!name) fail.at(lineNumber, "a value name without its closing quote");
-      if (name->empty())
-        fail.at(lineNumber, "an empty value name (the default value is written @)");
-      value.name = std::move(*name);
-    }
+    entry.value.name = takeValueName(rest);
     rest = trimLeft(rest);
-    if (rest.empty() || rest.front() != '=') fail.at(lineNumber, "a value name without = after it");
+    if (rest.empty() || rest.front() != '=') fail("a value name without = after it");
     rest = trimLeft(rest.substr(1));
-
     if (!rest.empty() && rest.front() == '"') {
-      auto data = takeQuoted(rest);
-      if (!data || !Trim(rest).empty())
-        fail.at(lineNumber, "a string value that does not end with its closing quote");
-      value.type = RegistryValueType::String;
-      value.data.assign(data->begin(), data->end());
-      value.data.push_back(0);
-    } else if (sameName(rest.substr(0, 6), "dword:")) {
-      const std::string_view digits = trimRight(rest.substr(6));
-      std::uint32_t number = 0;
-      if (digits.empty() || digits.size() > 8)
-        fail.at(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
-      for (const char c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0) fail.at(lineNumber, "a dword that is not 1 to 8 hexadecimal digits");
-        number = number * 16 + static_cast<std::uint32_t>(d);
-      }
-      value.type = RegistryValueType::Dword;
-      for (int k = 0; k < 4; ++k)
-        value.data.push_back(static_cast<std::uint8_t>(number >> (8 * k)));
-    } else if (sameName(rest.substr(0, 3), "hex")) {
-      rest.remove_prefix(3);
-      value.type = RegistryValueType::Binary;
-      if (!rest.empty() && rest.front() == '(') {
-        const std::size_t close = rest.find(')');
-        const std::string_view digits =
-            rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
-        if (close == std::string_view::npos || digits.empty() || digits.size() > 8) {
-          fail.at(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
-        }
-        std::uint32_t number = 0;
-        for (const char c : digits) {
-          const int d = hexDigit(c);
-          if (d < 0) fail.at(lineNumber, "a hex(type) whose type is not 1 to 8 hexadecimal digits");
-          number = number * 16 + static_cast<std::uint32_t>(d);
-        }
-        value.type = static_cast<RegistryValueType>(number);
-        rest.remove_prefix(close + 1);
-      }
-      if (rest.empty() || rest.front() != ':') fail.at(lineNumber, "hex data without : before it");
-      rest.remove_prefix(1);
-      std::string joined;
-      std::string_view piece = trimRight(rest);
-      while (!piece.empty() && piece.back() == '\\') {
-        joined.append(piece.substr(0, piece.size() - 1));
-        if (i + 1 >= lines.size())
-          fail.at(lineNumber, "hex data continued past the end of the file");
-        ++i;
-        entry.lines.emplace_back(lines[i]);
-        piece = Trim(lines[i]);
-      }
-      joined.append(piece);
-      auto data = parseHexBytes(joined);
-      if (!data) fail.at(i + 1, "hex data that is not two-digit bytes separated by commas");
-      value.data = std::move(*data);
-    } else if (Trim(rest) == "-") {
-      fail.at(lineNumber, "a value deletion, which has no place in a hive");
+      readString(rest, entry.value);
+    } else if (equalIgnoringAsciiCase(rest.substr(0, 6), "dword:")) {
+      readDword(rest.substr(6), entry.value);
+    } else if (equalIgnoringAsciiCase(rest.substr(0, 3), "hex")) {
+      readHex(rest.substr(3), entry);
+    } else if (trim(rest) == "-") {
+      fail("a value deletion, which has no place in a hive");
     } else {
-      fail.at(lineNumber, "value data that is neither \"text\", dword: nor hex:");
+      fail("value data that is neither \"text\", dword: nor hex:");
     }
     entry.kind = Entry::Kind::Value;
-    entry.keyPath = currentKey;
-    entry.value = std::move(value);
-    document.entries_.push_back(std::move(entry));
+    entry.keyPath = currentKey_;
   }
+
+  // @ (the default value, named "") or a quoted name, taken from rest.
+  std::string takeValueName(std::string_view& rest) const {
+    if (rest.front() == '@') {
+      rest.remove_prefix(1);
+      return {};
+    }
+    std::optional<std::string> name = takeQuoted(rest);
+    if (!name) fail("a value name without its closing quote");
+    if (name->empty()) fail("an empty value name (the default value is written @)");
+    return std::move(*name);
+  }
+
+  void readString(std::string_view rest, HiveValue& value) const {
+    const std::optional<std::string> text = takeQuoted(rest);
+    if (!text || !trim(rest).empty()) {
+      fail("a string value that does not end with its closing quote");
+    }
+    value.type = RegistryValueType::String;
+    value.data.assign(text->begin(), text->end());
+    value.data.push_back(0);
+  }
+
+  // After "dword:".
+  void readDword(std::string_view rest, HiveValue& value) const {
+    const std::optional<std::uint32_t> number = hexNumber(trimRight(rest));
+    if (!number) fail("a dword that is not 1 to 8 hexadecimal digits");
+    const std::array<std::uint8_t, 4> bytes = dwordBytes(static_cast<std::int32_t>(*number));
+    value.type = RegistryValueType::Dword;
+    value.data.assign(bytes.begin(), bytes.end());
+  }
+
+  // After "hex": an optional (type), then the bytes, on as many lines as end
+  // in a backslash.
+  void readHex(std::string_view rest, Entry& entry) {
+    HiveValue& value = entry.value;
+    value.type = RegistryValueType::Binary;
+    if (!rest.empty() && rest.front() == '(') {
+      const std::size_t close = rest.find(')');
+      const std::optional<std::uint32_t> type =
+          close == std::string_view::npos ? std::nullopt : hexNumber(rest.substr(1, close - 1));
+      if (!type) fail("a hex(type) whose type is not 1 to 8 hexadecimal digits");
+      value.type = static_cast<RegistryValueType>(*type);
+      rest.remove_prefix(close + 1);
+    }
+    if (rest.empty() || rest.front() != ':') fail("hex data without : before it");
+    rest.remove_prefix(1);
+    std::string joined;
+    std::string_view piece = trimRight(rest);
+    while (!piece.empty() && piece.back() == '\\') {
+      joined.append(piece.substr(0, piece.size() - 1));
+      if (index_ + 1 >= lines_.size()) fail("hex data continued past the end of the file");
+      ++index_;
+      entry.lines.emplace_back(lines_[index_]);
+      piece = trim(lines_[index_]);
+    }
+    joined.append(piece);
+    std::optional<std::vector<std::uint8_t>> data = parseHexBytes(joined);
+    if (!data) {
+      fail_.at(index_ + 1, "hex data that is not two-digit bytes separated by commas");
+    }
+    value.data = std::move(*data);
+  }
+
+  // A fault of the entry, told at its first line.
+  [[noreturn]] void fail(std::string_view reason) const { fail_.at(entryLine_, reason); }
+
+  HiveDocument& document_;
+  const ParseFailure fail_;
+  std::string decoded_;
+  std::vector<std::string_view> lines_;
+  std::size_t index_ = 0;      // of the line being read
+  std::size_t entryLine_ = 0;  // the number of the entry's first line
+  std::string currentKey_;
+};
+
+HiveDocument HiveDocument::parse(std::string_view bytes, std::string_view source) {
+  HiveDocument document;
+  Reader(document, source).read(bytes);
   return document;
 }
 
@@ -394,7 +448,7 @@ bool HiveDocument::hasKey(std::string_view keyPath) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
     if (entry.kind != Entry::Kind::Key || entry.keyPath.size() < keyPath.size()) return false;
     const std::string_view head = std::string_view(entry.keyPath).substr(0, keyPath.size());
-    return sameName(head, keyPath) &&
+    return equalIgnoringAsciiCase(head, keyPath) &&
            (entry.keyPath.size() == keyPath.size() || entry.keyPath[keyPath.size()] == '\\');
   });
 }
@@ -403,8 +457,9 @@ std::vector<std::string> HiveDocument::keyPaths() const {
   std::vector<std::string> paths;
   for (const Entry& entry : entries_) {
     if (entry.kind != Entry::Kind::Key) continue;
-    const bool seen = std::any_of(paths.begin(), paths.end(),
-                                  [&](const std::string& p) { return sameName(p, entry.keyPath); });
+    const bool seen = std::any_of(paths.begin(), paths.end(), [&](const std::string& p) {
+      return equalIgnoringAsciiCase(p, entry.keyPath);
+    });
     if (!seen) paths.push_back(entry.keyPath);
   }
   return paths;
@@ -413,9 +468,10 @@ std::vector<std::string> HiveDocument::keyPaths() const {
 std::vector<HiveValue> HiveDocument::values(std::string_view keyPath) const {
   std::vector<HiveValue> values;
   for (const Entry& entry : entries_) {
-    if (entry.kind != Entry::Kind::Value || !sameName(entry.keyPath, keyPath)) continue;
+    if (entry.kind != Entry::Kind::Value || !equalIgnoringAsciiCase(entry.keyPath, keyPath))
+      continue;
     auto same = std::find_if(values.begin(), values.end(), [&](const HiveValue& v) {
-      return sameName(v.name, entry.value.name);
+      return equalIgnoringAsciiCase(v.name, entry.value.name);
     });
     if (same != values.end()) {
       *same = entry.value;
@@ -428,8 +484,8 @@ std::vector<HiveValue> HiveDocument::values(std::string_view keyPath) const {
 
 const HiveValue* HiveDocument::findValue(std::string_view keyPath, std::string_view name) const {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->kind == Entry::Kind::Value && sameName(it->keyPath, keyPath) &&
-        sameName(it->value.name, name)) {
+    if (it->kind == Entry::Kind::Value && equalIgnoringAsciiCase(it->keyPath, keyPath) &&
+        equalIgnoringAsciiCase(it->value.name, name)) {
       return &it->value;
     }
   }
@@ -437,7 +493,7 @@ const HiveValue* HiveDocument::findValue(std::string_view keyPath, std::string_v
 }
 
 void HiveDocument::appendSection(std::string_view keyPath) {
-  if (entries_.empty() || !Trim(entries_.back().lines.back()).empty()) {
+  if (entries_.empty() || !trim(entries_.back().lines.back()).empty()) {
     entries_.push_back(Entry{Entry::Kind::Text, {""}, {}, {}});
   }
   // Built by appending: GCC 12 at -O3 takes "[" + text + "]" for an
@@ -467,8 +523,8 @@ void HiveDocument::setValue(std::string_view keyPath, const HiveValue& value) {
   addKey(keyPath);
   Entry entry{Entry::Kind::Value, hiveValueLines(value), std::string(keyPath), value};
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->kind == Entry::Kind::Value && sameName(it->keyPath, keyPath) &&
-        sameName(it->value.name, value.name)) {
+    if (it->kind == Entry::Kind::Value && equalIgnoringAsciiCase(it->keyPath, keyPath) &&
+        equalIgnoringAsciiCase(it->value.name, value.name)) {
       entry.keyPath = it->keyPath;
       *it = std::move(entry);
       return;
@@ -477,12 +533,13 @@ void HiveDocument::setValue(std::string_view keyPath, const HiveValue& value) {
   // After the last section of the key and the values that follow it; a key
   // known only as a parent gets a section of its own first.
   const bool hasSection = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.kind == Entry::Kind::Key && sameName(e.keyPath, keyPath);
+    return e.kind == Entry::Kind::Key && equalIgnoringAsciiCase(e.keyPath, keyPath);
   });
   if (!hasSection) appendSection(keyPath);
   std::size_t position = entries_.size();
   for (std::size_t i = entries_.size(); i-- > 0;) {
-    if (entries_[i].kind == Entry::Kind::Key && sameName(entries_[i].keyPath, keyPath)) {
+    if (entries_[i].kind == Entry::Kind::Key &&
+        equalIgnoringAsciiCase(entries_[i].keyPath, keyPath)) {
       position = i + 1;
       entry.keyPath = entries_[i].keyPath;
       while (position < entries_.size() && entries_[position].kind == Entry::Kind::Value)

@@ -70,6 +70,8 @@ class HiveDocument {
     HiveValue value;                 // Value only
   };
 
+  class Reader;
+
   void appendSection(std::string_view keyPath);
 
   Encoding encoding_ = Encoding::Utf8;

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Accessible(const fs::path& path, int mode) {
+bool accessible(const fs::path& path, int mode) {
   return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
 }
 
@@ -85,9 +85,9 @@ bool HiveFile::mayWrite() const {
   std::error_code error;
   if (fs::exists(path_, error)) {
     if (!fs::is_regular_file(path_, error)) return false;
-    if (!Accessible(path_, R_OK | W_OK)) return false;
+    if (!accessible(path_, R_OK | W_OK)) return false;
   }
-  return Accessible(nearestExisting(directory), W_OK | X_OK);
+  return accessible(nearestExisting(directory), W_OK | X_OK);
 }
 
 bool HiveFile::makeDirectories() const {

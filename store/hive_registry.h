@@ -1,13 +1,14 @@
 // The Linux backend of the registry layer: a hive file in the text format of
 // Windows registry exports (hive_document.h) standing for HKEY_LOCAL_MACHINE.
 //
-// As a legacy program under a standard Windows account sees it: where this
-// user may write the machine-wide hive, keys are read and written there.
-// Where they may not, a write goes to this user's own copy of the key in
-// <userDirectory>/HKLM.reg (the key's values copied from the machine hive
-// first), and once such a copy exists, this user reads and writes that copy
-// instead of the machine's key. A key counts as openable for reading and
-// writing only where one of the two hives can take this user's writes.
+// As a legacy program under a standard Windows account sees it (the rule of
+// registry_rules.h): where this user may write the machine-wide hive, keys
+// are read and written there. Where they may not, a write goes to this user's
+// own copy of the key in <userDirectory>/HKLM.reg (the key's values copied
+// from the machine hive first), and once such a copy exists, this user reads
+// and writes that copy instead of the machine's key. A key counts as openable
+// for reading and writing only where one of the two hives can take this
+// user's writes.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "store/hive_file.h"
 #include "store/registry.h"
+#include "store/registry_rules.h"
 
 namespace kelmora {
 
@@ -38,13 +40,12 @@ class HiveRegistry final : public Registry {
 
  private:
   class Key;
+  class Look;
 
-  // The hive that takes this user's writes to the key, if any may.
-  const HiveFile* writeTarget(const std::string& keyPath) const;
-  // The hive whose copy of the key this user reads, if either has the key.
-  const HiveFile* readSource(const std::string& keyPath, HiveDocument& document) const;
+  // The machine-wide hive or this user's.
+  const HiveFile& hive(KeyPlace place) const;
   // Opens (and, when allowed, creates) the key; null when that fails.
-  std::unique_ptr<RegistryKey> Open(std::string_view path, bool create);
+  std::unique_ptr<RegistryKey> open(std::string_view path, bool create);
 
   HiveFile machine_;
   HiveFile user_;

@@ -1,7 +1,11 @@
 #include "store/windows_registry.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -18,32 +22,10 @@ struct KeyCloser {
 };
 using KeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
 
-// "\Software\Microsoft\jishu" and "Software\Microsoft\jishu" both name the
-// same key; empty for the root; nothing when the path has an empty name in it
-// or a NUL, which no API call can take.
-std::optional<std::string> relativePath(std::string_view path) {
-  if (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-  if (path.empty()) return std::string();
-  if (path.back() == '\\' || path.find("\\\\") != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return std::string(path);
-}
-
 std::string joined(const std::string& base, std::string_view below) {
   if (base.empty()) return std::string(below);
   if (below.empty()) return base;
   return base + "\\" + std::string(below);
-}
-
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // The part of a path below Software (empty for Software itself); nothing for
@@ -110,8 +92,6 @@ class WindowsRegistry::Location {
     return KeyHandle(key);
   }
 
-  bool exists() const { return open(KEY_READ) != nullptr; }
-
   // Whether this user may write the key: open it so when present, or else
   // add keys to its nearest present parent.
   bool mayWrite() const {
@@ -140,46 +120,85 @@ class WindowsRegistry::Location {
   bool refusesWrites_;
 };
 
+// What one look at the two places finds for one key: each is opened with
+// the given access when first asked about, and only then, and stays open
+// while the look lasts.
+class WindowsRegistry::Look final : public KeyPlaces {
+ public:
+  Look(const Location& machine, const std::optional<Location>& copy, REGSAM access)
+      : machine_(machine), copy_(copy), access_(access) {}
+
+  bool hasKey(KeyPlace place) override { return handle(place) != nullptr; }
+  bool mayWrite(KeyPlace place) override {
+    const Location* location = at(place);
+    return location != nullptr && location->mayWrite();
+  }
+
+  // The key opened at the place; null where it could not be opened.
+  HKEY handle(KeyPlace place) {
+    std::optional<KeyHandle>& opened = opened_[place == KeyPlace::Machine ? 0 : 1];
+    if (!opened) {
+      const Location* location = at(place);
+      opened = location != nullptr ? location->open(access_) : nullptr;
+    }
+    return opened->get();
+  }
+
+ private:
+  // Null for the copy of a key that has none.
+  const Location* at(KeyPlace place) const {
+    if (place == KeyPlace::Machine) return &machine_;
+    return copy_ ? &*copy_ : nullptr;
+  }
+
+  const Location& machine_;
+  const std::optional<Location>& copy_;
+  REGSAM access_;
+  std::array<std::optional<KeyHandle>, 2> opened_;
+};
+
 // An open key: reads come from this user's copy where it exists and from the
 // machine's key otherwise; writes go to the place chosen when it was opened.
 class WindowsRegistry::Key final : public RegistryKey {
  public:
-  Key(Location machine, std::optional<Location> copy, bool writesCopy)
-      : machine_(std::move(machine)), copy_(std::move(copy)), writesCopy_(writesCopy) {}
+  Key(Location machine, std::optional<Location> copy, KeyPlace target)
+      : machine_(std::move(machine)), copy_(std::move(copy)), target_(target) {}
 
   std::optional<RegistryIntegerData> readInteger(std::string_view name) override {
     if (name.find('\0') != std::string_view::npos) return std::nullopt;
-    KeyHandle key = copy_ ? copy_->open(KEY_QUERY_VALUE) : nullptr;
-    if (!key) key = machine_.open(KEY_QUERY_VALUE);
-    if (!key) return std::nullopt;
+    Look look(machine_, copy_, KEY_QUERY_VALUE);
+    const std::optional<KeyPlace> source = readPlace(look);
+    if (!source) return std::nullopt;
     DWORD type = REG_NONE;
-    BYTE data[4] = {};
-    DWORD size = sizeof data;
+    std::array<BYTE, 4> data{};
+    auto size = static_cast<DWORD>(data.size());
     // The ANSI function, as the older program read: a string's size is that
     // of its code page form.
-    if (::RegQueryValueExA(key.get(), std::string(name).c_str(), nullptr, &type, data, &size) !=
-        ERROR_SUCCESS) {
+    if (::RegQueryValueExA(look.handle(*source), std::string(name).c_str(), nullptr, &type,
+                           data.data(), &size) != ERROR_SUCCESS) {
       return std::nullopt;
     }
-    std::uint32_t bits = 0;
-    for (DWORD i = 0; i < size && i < sizeof data; ++i) bits |= std::uint32_t{data[i]} << (8 * i);
-    return RegistryIntegerData{static_cast<RegistryValueType>(type),
-                               static_cast<std::int32_t>(bits)};
+    return RegistryIntegerData{
+        static_cast<RegistryValueType>(type),
+        littleEndianInteger(std::span(data).first(std::min<std::size_t>(size, data.size())))};
   }
 
   bool writeDword(std::string_view name, std::int32_t value) override {
     if (name.find('\0') != std::string_view::npos) return false;
-    KeyHandle key = writesCopy_ ? copy_->open(KEY_SET_VALUE) : machine_.open(KEY_SET_VALUE);
-    if (!key && writesCopy_ && !copy_->exists()) key = startCopy();
+    KeyHandle key = target().open(KEY_SET_VALUE);
+    if (!key) {
+      Look look(machine_, copy_, KEY_READ);
+      if (writeStartsCopy(look, target_)) key = startCopy();
+    }
     if (!key) return false;
-    const auto bits = static_cast<std::uint32_t>(value);
-    const BYTE data[4] = {static_cast<BYTE>(bits), static_cast<BYTE>(bits >> 8),
-                          static_cast<BYTE>(bits >> 16), static_cast<BYTE>(bits >> 24)};
-    return ::RegSetValueExA(key.get(), std::string(name).c_str(), 0, REG_DWORD, data,
-                            sizeof data) == ERROR_SUCCESS;
+    const std::array<std::uint8_t, 4> data = dwordBytes(value);
+    return ::RegSetValueExA(key.get(), std::string(name).c_str(), 0, REG_DWORD, data.data(),
+                            static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
   }
 
  private:
+  const Location& target() const { return target_ == KeyPlace::Machine ? machine_ : *copy_; }
+
   // The first write of this user: the copy starts as the machine's key.
   KeyHandle startCopy() {
     KeyHandle copy = copy_->create();
@@ -196,7 +215,7 @@ class WindowsRegistry::Key final : public RegistryKey {
 
   Location machine_;
   std::optional<Location> copy_;
-  bool writesCopy_;
+  KeyPlace target_;
 };
 
 WindowsRegistry::WindowsRegistry(Place machine, Place userSoftware, Refusals refusals)
@@ -216,29 +235,21 @@ WindowsRegistry WindowsRegistry::forThisUser(Refusals refusals) {
 }
 
 std::unique_ptr<RegistryKey> WindowsRegistry::open(std::string_view path, bool create) {
-  const std::optional<std::string> relative = relativePath(path);
+  const std::optional<std::string> relative = keyPathBelowRoot(path);
   if (!relative) return nullptr;
   const Location machine(machine_, joined(machine_.path, *relative), refusals_.machine);
   std::optional<Location> copy;
   if (const std::optional<std::string_view> below = belowSoftware(*relative)) {
     copy.emplace(userSoftware_, joined(userSoftware_.path, *below), refusals_.user);
   }
-  const bool copyExists = copy && copy->exists();
-  const bool exists = copyExists || machine.exists();
-  if (!exists && !create) return nullptr;
-
-  // Where this user's writes to the key go, if anywhere.
-  std::optional<bool> writesCopy;
-  if (copyExists) {
-    if (copy->mayWrite()) writesCopy = true;
-  } else if (machine.mayWrite()) {
-    writesCopy = false;
-  } else if (copy && copy->mayWrite()) {
-    writesCopy = true;
+  Look look(machine, copy, KEY_READ);
+  const std::optional<KeyPlace> target = openPlace(look, create);
+  if (!target) return nullptr;
+  // A key neither place has is created where its writes go.
+  if (!readPlace(look) && !(*target == KeyPlace::Machine ? machine : *copy).create()) {
+    return nullptr;
   }
-  if (!writesCopy) return nullptr;
-  if (!exists && !(*writesCopy ? copy->create() : machine.create())) return nullptr;
-  return std::make_unique<Key>(machine, std::move(copy), *writesCopy);
+  return std::make_unique<Key>(machine, copy, *target);
 }
 
 std::unique_ptr<RegistryKey> WindowsRegistry::openKey(std::string_view path) {

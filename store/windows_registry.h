@@ -9,12 +9,12 @@
 // program a per-user copy of such a key (registry virtualisation), at
 // HKEY_CURRENT_USER\Software\Classes\VirtualStore\MACHINE\SOFTWARE\WOW6432Node\...
 // This program is 64-bit and gets no virtualisation, so it keeps that copy
-// itself, as HiveRegistry does on Linux: where this user's copy of a key
-// exists, it is read and written first; where the machine refuses a write, the
-// write goes to this user's copy, which starts as the machine's key (its
-// values copied). A key counts as openable for reading and writing only where
-// one of the two takes this user's writes. Only keys under Software have a
-// per-user copy.
+// itself, by the rule HiveRegistry keeps on Linux (registry_rules.h): where
+// this user's copy of a key exists, it is read and written first; where the
+// machine refuses a write, the write goes to this user's copy, which starts as
+// the machine's key (its values copied). A key counts as openable for reading
+// and writing only where one of the two takes this user's writes. Only keys
+// under Software have a per-user copy.
 //
 // Values are read as the older program read them, with RegQueryValueExA into a
 // 4-byte buffer: a REG_SZ "100" takes 4 bytes there (with its closing NUL) and
@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "store/registry.h"
+#include "store/registry_rules.h"
 
 namespace kelmora {
 
@@ -72,6 +73,7 @@ class WindowsRegistry final : public Registry {
  private:
   class Key;
   class Location;
+  class Look;
 
   std::unique_ptr<RegistryKey> open(std::string_view path, bool create);
 

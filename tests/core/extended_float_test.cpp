@@ -16,42 +16,42 @@ namespace {
 constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
 constexpr std::int64_t kTwoTo62 = std::int64_t{1} << 62;
 
-ExtendedFloat Ext(double value) { return ExtendedFloat::fromDouble(value); }
+ExtendedFloat ext(double value) { return ExtendedFloat::fromDouble(value); }
 
-ExtendedFloat Int(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
+ExtendedFloat integer(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 TEST(ExtendedFloatTest, RoundsTo64BitsWithTiesToEven) {
   // 2^64 + 1 needs 65 bits: a tie, rounded to the even 2^64.
-  const ExtendedFloat twoTo64 = Int(kTwoTo62) * Int(4);
-  const ExtendedFloat tieDown = twoTo64 + Int(1);
+  const ExtendedFloat twoTo64 = integer(kTwoTo62) * integer(4);
+  const ExtendedFloat tieDown = twoTo64 + integer(1);
   EXPECT_EQ(tieDown.significand(), std::uint64_t{1} << 63);
   EXPECT_EQ(tieDown.exponent(), 1);
   // 2^64 + 3 is a tie between two odd-even neighbours: up to 2^64 + 4.
-  const ExtendedFloat tieUp = twoTo64 + Int(3);
+  const ExtendedFloat tieUp = twoTo64 + integer(3);
   EXPECT_EQ(tieUp.significand(), (std::uint64_t{1} << 63) + 2);
   // 2^64 − 1 is representable exactly; the 65-bit sum with 1/2 rounds to even.
-  const ExtendedFloat justBelow = twoTo64 - Int(1);
+  const ExtendedFloat justBelow = twoTo64 - integer(1);
   EXPECT_EQ(justBelow.significand(), ~std::uint64_t{0});
   EXPECT_EQ(justBelow.exponent(), 0);
-  EXPECT_EQ((justBelow + Ext(0.5)).significand(), std::uint64_t{1} << 63);
+  EXPECT_EQ((justBelow + ext(0.5)).significand(), std::uint64_t{1} << 63);
   // A tiny subtrahend far below the last bit leaves the value unchanged,
   // also at a power of two.
-  const ExtendedFloat one = Int(1);
-  EXPECT_EQ((one - Ext(1e-300)).toDouble(), 1.0);
-  EXPECT_EQ((one - Ext(1e-300)).significand(), std::uint64_t{1} << 63);
-  EXPECT_EQ((one - Ext(1e-300)).exponent(), -63);
+  const ExtendedFloat one = integer(1);
+  EXPECT_EQ((one - ext(1e-300)).toDouble(), 1.0);
+  EXPECT_EQ((one - ext(1e-300)).significand(), std::uint64_t{1} << 63);
+  EXPECT_EQ((one - ext(1e-300)).exponent(), -63);
   // A power of two minus a value 65 binades lower whose lowest bit falls
   // below the 128 bits of the aligned difference: that bit alone moves the
   // exact result from the tie (which would round up to 1) to just below it.
-  const ExtendedFloat belowTie = Ext(std::ldexp(1.0, -65)) + Ext(std::ldexp(1.0, -128));
+  const ExtendedFloat belowTie = ext(std::ldexp(1.0, -65)) + ext(std::ldexp(1.0, -128));
   EXPECT_EQ(belowTie.significand(), (std::uint64_t{1} << 63) + 1);
   EXPECT_EQ((one - belowTie).significand(), ~std::uint64_t{0});
   EXPECT_EQ((one - belowTie).exponent(), -64);
-  EXPECT_EQ((one - Ext(std::ldexp(1.0, -65))).significand(), std::uint64_t{1} << 63);
+  EXPECT_EQ((one - ext(std::ldexp(1.0, -65))).significand(), std::uint64_t{1} << 63);
   // An exact difference of zero is +0.
-  EXPECT_EQ(Bits((Ext(0.1) - Ext(0.1)).toDouble()), 0u);
+  EXPECT_EQ(bits((ext(0.1) - ext(0.1)).toDouble()), 0u);
 }
 
 TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
@@ -63,36 +63,36 @@ TEST(ExtendedFloatTest, ConvertsToDoubleWithTiesToEven) {
   const double max = std::numeric_limits<double>::max();
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {Int(kTwoTo53 + 1), 9007199254740992.0},
-      {Int(kTwoTo53 + 3), 9007199254740996.0},
-      {Int(std::numeric_limits<std::int64_t>::max()), 9223372036854775808.0},
-      {Int(std::numeric_limits<std::int64_t>::min()), -9223372036854775808.0},
-      {Int(-5), -5.0},
-      {Ext(tiny) * Ext(0.5), 0.0},  // a tie to the even zero
-      {Ext(tiny) * Ext(0.75), tiny},
-      {Ext(3 * tiny) * Ext(0.5), 2 * tiny},  // a tie to the even 2
-      {Ext(-tiny) * Ext(0.25), -0.0},
-      {Ext(std::numeric_limits<double>::min()) - Ext(tiny) * Ext(0.5),
+      {integer(kTwoTo53 + 1), 9007199254740992.0},
+      {integer(kTwoTo53 + 3), 9007199254740996.0},
+      {integer(std::numeric_limits<std::int64_t>::max()), 9223372036854775808.0},
+      {integer(std::numeric_limits<std::int64_t>::min()), -9223372036854775808.0},
+      {integer(-5), -5.0},
+      {ext(tiny) * ext(0.5), 0.0},  // a tie to the even zero
+      {ext(tiny) * ext(0.75), tiny},
+      {ext(3 * tiny) * ext(0.5), 2 * tiny},  // a tie to the even 2
+      {ext(-tiny) * ext(0.25), -0.0},
+      {ext(std::numeric_limits<double>::min()) - ext(tiny) * ext(0.5),
        std::numeric_limits<double>::min()},
-      {Ext(max) + Ext(max), std::numeric_limits<double>::infinity()},
-      {Ext(max) * Ext(-2), -std::numeric_limits<double>::infinity()},
+      {ext(max) + ext(max), std::numeric_limits<double>::infinity()},
+      {ext(max) * ext(-2), -std::numeric_limits<double>::infinity()},
       // Half an ulp above the largest double is a tie that rounds to the
       // even 2^1024, an overflow; just below it stays the largest double.
-      {Ext(max) + Ext(std::ldexp(1.0, 970)) - Ext(std::ldexp(1.0, 960)), max},
-      {Ext(max) + Ext(std::ldexp(1.0, 970)), std::numeric_limits<double>::infinity()},
+      {ext(max) + ext(std::ldexp(1.0, 970)) - ext(std::ldexp(1.0, 960)), max},
+      {ext(max) + ext(std::ldexp(1.0, 970)), std::numeric_limits<double>::infinity()},
       // A finite value minus an infinity is the infinity of the opposite sign.
-      {Int(1) - Ext(inf), -inf},
-      {Int(1) - Ext(-inf), inf},
+      {integer(1) - ext(inf), -inf},
+      {integer(1) - ext(-inf), inf},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Bits(c.value.toDouble()), Bits(c.expected)) << "expected " << c.expected;
+    EXPECT_EQ(bits(c.value.toDouble()), bits(c.expected)) << "expected " << c.expected;
   }
-  EXPECT_TRUE(std::isnan((Ext(inf) - Ext(inf)).toDouble()));
-  EXPECT_TRUE(std::isnan((Ext(inf) * Ext(0.0)).toDouble()));
-  EXPECT_TRUE(std::isnan((Ext(std::nan("")) + Int(1)).toDouble()));
-  EXPECT_EQ((Ext(inf) + Int(1)).toDouble(), inf);
-  EXPECT_EQ(Bits((Ext(-0.0) + Ext(-0.0)).toDouble()), Bits(-0.0));
-  EXPECT_EQ(Bits((Ext(-0.0) + Ext(0.0)).toDouble()), Bits(0.0));
+  EXPECT_TRUE(std::isnan((ext(inf) - ext(inf)).toDouble()));
+  EXPECT_TRUE(std::isnan((ext(inf) * ext(0.0)).toDouble()));
+  EXPECT_TRUE(std::isnan((ext(std::nan("")) + integer(1)).toDouble()));
+  EXPECT_EQ((ext(inf) + integer(1)).toDouble(), inf);
+  EXPECT_EQ(bits((ext(-0.0) + ext(-0.0)).toDouble()), bits(-0.0));
+  EXPECT_EQ(bits((ext(-0.0) + ext(0.0)).toDouble()), bits(0.0));
 }
 
 // Compilers without a 128-bit integer use the multiplication with 32-bit
@@ -173,10 +173,10 @@ TEST(ExtendedFloatTest, AgreesWithX87ExtendedArithmetic) {
       const long double sum = product + lc;
       const long double difference = la - lb;
       const long double chain = difference * lc - la;
-      failures += !expectSame(Ext(a) * Ext(b), product, "a*b", a, b, c);
-      failures += !expectSame(Ext(a) * Ext(b) + Ext(c), sum, "a*b+c", a, b, c);
-      failures += !expectSame(Ext(a) - Ext(b), difference, "a-b", a, b, c);
-      failures += !expectSame((Ext(a) - Ext(b)) * Ext(c) - Ext(a), chain, "(a-b)*c-a", a, b, c);
+      failures += !expectSame(ext(a) * ext(b), product, "a*b", a, b, c);
+      failures += !expectSame(ext(a) * ext(b) + ext(c), sum, "a*b+c", a, b, c);
+      failures += !expectSame(ext(a) - ext(b), difference, "a-b", a, b, c);
+      failures += !expectSame((ext(a) - ext(b)) * ext(c) - ext(a), chain, "(a-b)*c-a", a, b, c);
     }
   }
 }

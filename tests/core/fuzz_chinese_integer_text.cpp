@@ -12,7 +12,7 @@
 
 namespace {
 
-void Check(bool condition) {
+void check(bool condition) {
   if (!condition) {
     std::abort();
   }
@@ -46,8 +46,8 @@ bool isValidUtf8(std::string_view text) {
 }
 
 void checkText(const std::string& text) {
-  Check(!text.empty());
-  Check(isValidUtf8(text));
+  check(!text.empty());
+  check(isValidUtf8(text));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-void Check(bool condition) {
+void check(bool condition) {
   if (!condition) {
     std::abort();
   }
@@ -32,25 +32,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view separator : {".", ",", "·"}) {
     const auto value = kelmora::textToAmount(text, separator);
     const auto padded = kelmora::textToAmount(" " + std::string(text) + "\t", separator);
-    Check(value.has_value() == padded.has_value());
+    check(value.has_value() == padded.has_value());
     if (!value) {
       continue;
     }
-    Check(std::isfinite(*value));
-    Check(sameDouble(*value, *padded));
+    check(std::isfinite(*value));
+    check(sameDouble(*value, *padded));
 
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value);
-    Check(result.ec == std::errc());
+    check(result.ec == std::errc());
     std::string shortest(buffer, result.ptr);
     if (const auto dot = shortest.find('.'); dot != std::string::npos) {
       shortest.replace(dot, 1, separator);
     }
     const auto again = kelmora::textToAmount(shortest, separator);
-    Check(again.has_value() && sameDouble(*again, *value));
+    check(again.has_value() && sameDouble(*again, *value));
 
-    Check(!kelmora::DecimalAmountText(*value, separator).empty());
-    Check(!kelmora::ChineseAmountText(*value).empty());
+    check(!kelmora::DecimalAmountText(*value, separator).empty());
+    check(!kelmora::ChineseAmountText(*value).empty());
   }
   return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Check(bool condition) {
+void check(bool condition) {
   if (!condition) {
     std::abort();
   }
@@ -31,14 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t pattern = 0;
   std::memcpy(&pattern, data, size < sizeof pattern ? size : sizeof pattern);
   const auto n = static_cast<std::int32_t>(pattern);
-  Check(kelmora::textToInteger(kelmora::integerText(n)) == n);
-  Check(kelmora::textToInteger(hexText(pattern)) == n);
-  Check(kelmora::textToInteger("  " + kelmora::integerText(n)) == n);
-  Check(!kelmora::textToInteger(kelmora::integerText(n) + " ").has_value());
+  check(kelmora::textToInteger(kelmora::integerText(n)) == n);
+  check(kelmora::textToInteger(hexText(pattern)) == n);
+  check(kelmora::textToInteger("  " + kelmora::integerText(n)) == n);
+  check(!kelmora::textToInteger(kelmora::integerText(n) + " ").has_value());
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (const auto value = kelmora::textToInteger(text)) {
-    Check(kelmora::textToInteger(kelmora::integerText(*value)) == *value);
+    check(kelmora::textToInteger(kelmora::integerText(*value)) == *value);
   }
   return 0;
 }

@@ -7,22 +7,16 @@
 #include <string_view>
 
 #include "store/hive_document.h"
+#include "store/registry_rules.h"
 
 namespace {
 
 using kelmora::HiveDocument;
 using kelmora::HiveValue;
 
-bool sameName(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+using kelmora::equalIgnoringAsciiCase;
 
-bool Same(const HiveValue& a, const HiveValue& b) {
+bool sameValue(const HiveValue& a, const HiveValue& b) {
   return a.name == b.name && a.type == b.type && a.data == b.data;
 }
 
@@ -32,13 +26,15 @@ bool sameValues(const HiveDocument& a, const HiveDocument& b, std::string_view s
   for (const std::string& key : a.keyPaths()) {
     auto left = a.values(key);
     auto right = b.values(key);
-    if (sameName(key, skipKey)) {
-      std::erase_if(left, [&](const HiveValue& v) { return sameName(v.name, skipName); });
-      std::erase_if(right, [&](const HiveValue& v) { return sameName(v.name, skipName); });
+    if (equalIgnoringAsciiCase(key, skipKey)) {
+      std::erase_if(left,
+                    [&](const HiveValue& v) { return equalIgnoringAsciiCase(v.name, skipName); });
+      std::erase_if(right,
+                    [&](const HiveValue& v) { return equalIgnoringAsciiCase(v.name, skipName); });
     }
     if (left.size() != right.size()) return false;
     for (std::size_t i = 0; i < left.size(); ++i) {
-      if (!Same(left[i], right[i])) return false;
+      if (!sameValue(left[i], right[i])) return false;
     }
   }
   return true;

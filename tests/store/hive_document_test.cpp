@@ -14,7 +14,7 @@ namespace {
 const std::string& kKey = test::kBaseAmountKey;
 const std::string kHeader = "Windows Registry Editor Version 5.00";
 
-std::string Utf16Le(const std::string& ascii) {
+std::string utf16Le(const std::string& ascii) {
   std::string out = "\xFF\xFE";
   for (const char c : ascii) {
     out += c;
@@ -32,7 +32,7 @@ TEST(HiveDocument, ReadsEveryEncodingAndLineEndAndWritesItBackSo) {
     crlf += line + "\r\n";
   }
   for (const std::string& text :
-       {lf, crlf, "\xEF\xBB\xBF" + lf, Utf16Le(crlf), lf.substr(0, lf.size() - 1)}) {
+       {lf, crlf, "\xEF\xBB\xBF" + lf, utf16Le(crlf), lf.substr(0, lf.size() - 1)}) {
     const HiveDocument document = HiveDocument::parse(text, "hive");
     const HiveValue* lihun = document.findValue(kKey, "lihun");
     const HiveValue* renge = document.findValue(kKey, "renge");

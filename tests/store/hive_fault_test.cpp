@@ -14,6 +14,7 @@
 #include "store/base_amount_store.h"
 #include "store/hive_document.h"
 #include "store/hive_registry.h"
+#include "store/registry_rules.h"
 #include "tests/store/tool_process.h"
 #include "tests/support/temporary_hive.h"
 
@@ -28,20 +29,17 @@ using test::TemporaryHive;
 
 const std::string& kKey = test::kBaseAmountKey;
 
-std::vector<std::string> Tool(const TemporaryHive& hive, std::vector<std::string> command) {
+std::vector<std::string> toolCommand(const TemporaryHive& hive, std::vector<std::string> command) {
   std::vector<std::string> line = {KELMORA_HIVE_TOOL, hive.machineHive().string(),
                                    hive.userDirectory().string()};
   line.insert(line.end(), command.begin(), command.end());
   return line;
 }
 
-std::int32_t Dword(const HiveDocument& document, const std::string& name) {
+std::int32_t dwordOf(const HiveDocument& document, const std::string& name) {
   const HiveValue* value = document.findValue(kKey, name);
   if (value == nullptr || value->type != RegistryValueType::Dword) return INT32_MIN;
-  std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < value->data.size(); ++i)
-    bits |= std::uint32_t{value->data[i]} << (8 * i);
-  return static_cast<std::int32_t>(bits);
+  return littleEndianInteger(value->data);
 }
 
 void sleepMicroseconds(long microseconds) {
@@ -68,7 +66,7 @@ TEST(HiveFaults, EachWriteIsFlushedThenRenamedThenItsDirectoryFlushed) {
   ::setenv("KELMORA_SYNC_LOG_DIR", directory.c_str(), 1);
   // The shim comes before the sanitizers' runtime when they are built in.
   ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
-  const test::ToolRun run = runProgram(Tool(hive, {"write", "120", "300"}));
+  const test::ToolRun run = runProgram(toolCommand(hive, {"write", "120", "300"}));
   for (const char* name : {"LD_PRELOAD", "KELMORA_SYNC_LOG", "KELMORA_SYNC_LOG_DIR"}) {
     ::unsetenv(name);
   }
@@ -134,8 +132,8 @@ TEST(HiveFaults, AWriterKilledAnywhereLeavesAWholeHive) {
     // lihun beside an older renge, each of them whole and none going back.
     const HiveDocument stored =
         HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "hive");
-    const std::int32_t divorce = Dword(stored, "lihun");
-    const std::int32_t personality = Dword(stored, "renge");
+    const std::int32_t divorce = dwordOf(stored, "lihun");
+    const std::int32_t personality = dwordOf(stored, "renge");
     ASSERT_TRUE(personality <= divorce && personality >= lastPersonality && divorce > last)
         << "lihun " << divorce << ", renge " << personality << " after lihun " << last << ", renge "
         << lastPersonality << " at kill " << kill << " (seed " << seed << ")";
@@ -151,10 +149,10 @@ TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
   HiveRegistry registry(hive.machineHive(), hive.userDirectory());
   EXPECT_EQ(EnsureBaseAmounts(registry), (EnsuredBaseAmounts{{50, 100}, true}));
 
-  const pid_t first = startProgram(Tool(hive, {"write-many", "111", "222", "50"}));
-  const pid_t second = startProgram(Tool(hive, {"write-many", "333", "444", "50"}));
-  const pid_t third = startProgram(Tool(hive, {"write-values", "a", "30"}));
-  const pid_t fourth = startProgram(Tool(hive, {"write-values", "b", "30"}));
+  const pid_t first = startProgram(toolCommand(hive, {"write-many", "111", "222", "50"}));
+  const pid_t second = startProgram(toolCommand(hive, {"write-many", "333", "444", "50"}));
+  const pid_t third = startProgram(toolCommand(hive, {"write-values", "a", "30"}));
+  const pid_t fourth = startProgram(toolCommand(hive, {"write-values", "b", "30"}));
   for (const pid_t pid : {first, second, third, fourth}) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -169,7 +167,7 @@ TEST(HiveFaults, ConcurrentWritersNeitherMixPairsNorLoseValues) {
       HiveDocument::parse(TemporaryHive::read(hive.machineHive()), "hive");
   for (const std::string prefix : {"a", "b"}) {
     for (int i = 0; i < 30; ++i)
-      EXPECT_EQ(Dword(document, prefix + std::to_string(i)), i) << prefix << i;
+      EXPECT_EQ(dwordOf(document, prefix + std::to_string(i)), i) << prefix << i;
   }
 }
 
@@ -193,7 +191,7 @@ TEST(HiveFaults, AFullDiskFailsWithTheMessageAndKeepsTheOldHive) {
     TemporaryHive hive;
     if (!c.hive.empty()) TemporaryHive::write(hive.machineHive(), c.hive);
     // Every write past 16 bytes fails with EFBIG, as on a full disk.
-    std::vector<std::string> command = Tool(hive, c.command);
+    std::vector<std::string> command = toolCommand(hive, c.command);
     command.insert(command.begin() + 1, {"--fsize-limit", "16"});
     const auto run = runProgram(command);
     EXPECT_EQ(run.output, c.output) << c.name;

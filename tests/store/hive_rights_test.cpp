@@ -52,7 +52,7 @@ class HiveRights : public ::testing::Test {
     }
   }
   // Takes write permission away from everyone but root.
-  static void Protect(const fs::path& path, mode_t mode) {
+  static void protect(const fs::path& path, mode_t mode) {
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
   }
 
@@ -75,8 +75,8 @@ const std::string kMachineHive =
 
 TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
   TemporaryHive::write(hive_.machineHive(), kMachineHive);
-  Protect(hive_.machineHive().parent_path(), 0755);
-  Protect(hive_.machineHive(), 0644);
+  protect(hive_.machineHive().parent_path(), 0755);
+  protect(hive_.machineHive(), 0644);
   giveToUser(hive_.userDirectory().parent_path());
 
   EXPECT_EQ(asUser({"ensure"}).output, "stored 120 300");
@@ -105,7 +105,7 @@ TEST_F(HiveRights, WritesGoToAPerUserCopyThatIsThenReadFirst) {
 }
 
 TEST_F(HiveRights, FirstRunWithoutRightsToTheMachineHiveGoesToThePerUserCopy) {
-  Protect(hive_.machineHive().parent_path(), 0755);
+  protect(hive_.machineHive().parent_path(), 0755);
   giveToUser(hive_.userDirectory().parent_path());
 
   EXPECT_EQ(asUser({"ensure"}).output, "created 50 100");
@@ -122,9 +122,9 @@ TEST_F(HiveRights, WhereNeitherHiveMayBeWrittenTheMessagesAppearAndNothingChange
   // read.
   for (const Case& c : {Case{"readable", 0644}, Case{"unreadable", 0600}}) {
     TemporaryHive::write(hive_.machineHive(), kMachineHive);
-    Protect(hive_.machineHive(), c.hiveMode);
-    Protect(hive_.machineHive().parent_path(), 0755);
-    Protect(hive_.userDirectory().parent_path(), 0755);
+    protect(hive_.machineHive(), c.hiveMode);
+    protect(hive_.machineHive().parent_path(), 0755);
+    protect(hive_.userDirectory().parent_path(), 0755);
 
     EXPECT_EQ(asUser({"ensure"}).output,
               "error: Failed to create key " + std::string(kBaseAmountKeyPath))
@@ -145,7 +145,7 @@ TEST_F(HiveRights, AMachineHiveTheUserMayWriteIsWrittenInPlace) {
   TemporaryHive::write(hive_.machineHive(), kMachineHive);
   giveToUser(hive_.machineHive().parent_path());
   giveToUser(hive_.machineHive());
-  Protect(hive_.userDirectory().parent_path(), 0755);
+  protect(hive_.userDirectory().parent_path(), 0755);
 
   EXPECT_EQ(asUser({"write", "80", "400"}).exitCode, 0);
   HiveRegistry registry(hive_.machineHive(), hive_.root() / "other");

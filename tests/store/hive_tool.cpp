@@ -23,17 +23,17 @@
 
 namespace {
 
-int Usage() {
+int usage() {
   std::fputs("usage: hive_tool [--fsize-limit BYTES] MACHINE_HIVE USER_DIRECTORY COMMAND [ARGS]\n",
              stderr);
   return 64;
 }
 
-std::int32_t Number(const char* text) {
+std::int32_t number(const char* text) {
   return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
 }
 
-int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, char** argv) {
+int run(kelmora::HiveRegistry& registry, const std::string& command, int argc, char** argv) {
   using namespace kelmora;
   if (command == "ensure" && argc == 0) {
     const EnsuredBaseAmounts ensured = EnsureBaseAmounts(registry);
@@ -43,18 +43,18 @@ int Run(kelmora::HiveRegistry& registry, const std::string& command, int argc, c
     const BaseAmounts amounts = ReadBaseAmounts(registry);
     std::printf("%d %d\n", amounts.Divorce, amounts.Personality);
   } else if (command == "write" && argc == 2) {
-    WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
+    WriteBaseAmounts(registry, {number(argv[0]), number(argv[1])});
   } else if (command == "write-many" && argc == 3) {
-    for (std::int32_t i = 0; i < Number(argv[2]); ++i)
-      WriteBaseAmounts(registry, {Number(argv[0]), Number(argv[1])});
+    for (std::int32_t i = 0; i < number(argv[2]); ++i)
+      WriteBaseAmounts(registry, {number(argv[0]), number(argv[1])});
   } else if (command == "write-values" && argc == 2) {
-    for (std::int32_t i = 0; i < Number(argv[1]); ++i) {
+    for (std::int32_t i = 0; i < number(argv[1]); ++i) {
       RegistrySession session(registry);
       session.openKey(kBaseAmountKeyPath, true);
       session.writeInteger(std::string(argv[0]) + std::to_string(i), i);
     }
   } else {
-    return Usage();
+    return usage();
   }
   return 0;
 }
@@ -70,10 +70,10 @@ int main(int argc, char** argv) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 70;
     first = 3;
   }
-  if (argc - first < 3) return Usage();
+  if (argc - first < 3) return usage();
   kelmora::HiveRegistry registry(argv[first], argv[first + 1]);
   try {
-    return Run(registry, argv[first + 2], argc - first - 3, argv + first + 3);
+    return run(registry, argv[first + 2], argc - first - 3, argv + first + 3);
   } catch (const kelmora::RegistryError& error) {
     std::printf("error: %s\n", error.what());
     return 2;
