@@ -128,6 +128,13 @@ PageHost::PageHost(const PageLayout& layout, Desktop& desktop, QWidget* parent)
     applyLook(*widget, control);
     connectEvents(*widget, control);
   }
+  // A caption is its input's buddy: the label screen readers name the input by.
+  for (const ControlLayout& control : layout.controls) {
+    if (control.labelFor.empty()) continue;
+    if (auto* caption = qobject_cast<QLabel*>(widget(control.name))) {
+      caption->setBuddy(widget(control.labelFor));
+    }
+  }
   // What lies beneath (the frames, the watermark) goes under everything
   // else, the first of them lowest.
   for (auto control = layout.controls.rbegin(); control != layout.controls.rend(); ++control) {

@@ -1,10 +1,11 @@
 // The one Qt host of every screen: it makes the widgets of a page layout
 // (pages/layouts.h) with their places, fonts, colours, hints, limits and
-// starting state, names each after its role, offers them to the page as its
-// Screen, and reports what happens to them as the page's events: a new text
-// of an edit (textChanged, for the texts the page sets too, which the resets
-// rely on), the closing of a drop-down list, a click on a button, the pointer
-// coming over a flat button and leaving it, a new value of a date picker.
+// starting state, makes each caption the buddy of its input, names each
+// widget after its role, offers them to the page as its Screen, and reports
+// what happens to them as the page's events: a new text of an edit
+// (textChanged, for the texts the page sets too, which the resets rely on),
+// the closing of a drop-down list, a click on a button, the pointer coming
+// over a flat button and leaving it, a new value of a date picker.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The tab "关于作者": the panel with the picture, the lines, the logo and the
-// text about the Kelmora project.
+// The tab "关于作者" as the host draws it with its page: the panel with the
+// picture, the lines, the logo and the text about the Kelmora project.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
@@ -12,11 +12,36 @@
 #include <ostream>
 #include <string>
 
-#include "qt/about_tab.h"
+#include "pages/about_page.h"
+#include "pages/layouts.h"
+#include "qt/page_host.h"
 #include "tests/qt/qt_printers.h"
+#include "tests/qt/recording_desktop.h"
+#include "tests/qt/tab_window.h"
 
 namespace kelmora::test {
 namespace {
+
+// The tab drawn, hidden and without a window, its text filled by its page.
+class AboutTab {
+ public:
+  AboutTab() { host_.setEvents(&page_); }
+  ~AboutTab() { host_.setEvents(nullptr); }
+
+  PageHost& host() { return host_; }
+  QPlainTextEdit& aboutText() { return roleChild<QPlainTextEdit>(host_, "aboutText"); }
+
+ private:
+  RecordingDesktop desktop_;
+  PageHost host_{aboutLayout(), desktop_};
+  AboutPage page_{host_};
+};
+
+QStringList designedLines() {
+  QStringList lines;
+  for (const std::string& line : aboutLines()) lines.append(QString::fromStdString(line));
+  return lines;
+}
 
 struct Placement {
   const char* name;
@@ -29,9 +54,9 @@ void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.
 class AboutTabPlacementTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(AboutTabPlacementTest, ChildStandsInItsDesignedPlace) {
-  AboutTab tab(nullptr);
-  EXPECT_EQ(tab.objectName().toStdString(), "aboutTab");
-  auto* widget = tab.findChild<QWidget*>(QString::fromLatin1(GetParam().name));
+  AboutTab tab;
+  EXPECT_EQ(tab.host().objectName().toStdString(), "aboutTab");
+  auto* widget = tab.host().findChild<QWidget*>(QString::fromLatin1(GetParam().name));
   ASSERT_NE(widget, nullptr) << GetParam().name;
   ASSERT_NE(widget->parentWidget(), nullptr);
   EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), GetParam().parent);
@@ -49,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 TEST(AboutTabTest, PictureIsStretchedAndLogoDrawnAtNaturalSizeFromTheCorner) {
-  AboutTab tab(nullptr);
-  auto* photo = tab.findChild<QLabel*>(QStringLiteral("photo"));
-  auto* logo = tab.findChild<QLabel*>(QStringLiteral("logo"));
+  AboutTab tab;
+  auto* photo = tab.host().findChild<QLabel*>(QStringLiteral("photo"));
+  auto* logo = tab.host().findChild<QLabel*>(QStringLiteral("logo"));
   ASSERT_NE(photo, nullptr);
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(photo->pixmap().size(), QSize(230, 345));
@@ -62,21 +87,19 @@ TEST(AboutTabTest, PictureIsStretchedAndLogoDrawnAtNaturalSizeFromTheCorner) {
 
   // Drawn: the picture fills its place; the logo's top-left pixel is white
   // paper, and the logo panel is white.
-  tab.resize(464, 317);
-  const QImage shot = tab.grab().toImage();
-  EXPECT_NE(shot.pixelColor(39 + 47, 55 + 5), tab.palette().color(QPalette::Window));
+  tab.host().resize(464, 317);
+  const QImage shot = tab.host().grab().toImage();
+  EXPECT_NE(shot.pixelColor(39 + 47, 55 + 5), tab.host().palette().color(QPalette::Window));
   EXPECT_GT(shot.pixelColor(173 + 218, 199 + 70).lightness(), 240);
   EXPECT_EQ(shot.pixelColor(155, 100), QColor(Qt::black)) << "verticalRule";
   EXPECT_EQ(shot.pixelColor(300, 32), QColor(Qt::black)) << "horizontalRule";
 }
 
 TEST(AboutTabTest, TheTextHoldsTwelveLinesAboutTheProjectInTheirSlots) {
-  AboutTab tab(nullptr);
-  auto* aboutText = tab.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"));
-  ASSERT_NE(aboutText, nullptr);
-  const QStringList lines = aboutText->toPlainText().split(QLatin1Char('\n'));
+  AboutTab tab;
+  const QStringList lines = tab.aboutText().toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 12);
-  EXPECT_EQ(lines, AboutTab::aboutLines());
+  EXPECT_EQ(lines, designedLines());
   for (int i = 0; i < 12; ++i) {
     const bool separator = i == 4 || i == 7 || i == 10;
     EXPECT_EQ(lines[i].isEmpty(), separator) << "line " << i + 1;
@@ -92,26 +115,26 @@ TEST(AboutTabTest, TheTextHoldsTwelveLinesAboutTheProjectInTheirSlots) {
 }
 
 TEST(AboutTabTest, TheTextLooksAsDesignedAndEveryLineFitsWithoutScrolling) {
-  AboutTab tab(nullptr);
-  auto* aboutText = tab.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"));
-  ASSERT_NE(aboutText, nullptr);
+  AboutTab tab;
+  QPlainTextEdit* aboutText = &tab.aboutText();
   EXPECT_TRUE(aboutText->isReadOnly());
   EXPECT_EQ(aboutText->frameShape(), QFrame::NoFrame);
   EXPECT_EQ(aboutText->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_EQ(aboutText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(aboutText->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(aboutText->font().pixelSize(), 13);
+  EXPECT_FALSE(aboutText->font().bold());
   EXPECT_EQ(aboutText->font().family().toStdString(), "宋体");
   EXPECT_EQ(aboutText->palette().color(QPalette::Base),
             aboutText->palette().color(QPalette::Button));
   EXPECT_EQ(aboutText->palette().color(QPalette::Text), QColor(Qt::black));
 
-  tab.resize(464, 317);
-  tab.show();
+  tab.host().resize(464, 317);
+  tab.host().show();
   QApplication::processEvents();
   const QFontMetrics metrics(aboutText->font());
   const int margin = 2 * static_cast<int>(aboutText->document()->documentMargin());
-  for (const QString& line : AboutTab::aboutLines()) {
+  for (const QString& line : designedLines()) {
     EXPECT_LE(metrics.horizontalAdvance(line) + margin, aboutText->viewport()->width())
         << line.toStdString();
   }
@@ -122,10 +145,9 @@ TEST(AboutTabTest, TheTextLooksAsDesignedAndEveryLineFitsWithoutScrolling) {
 }
 
 TEST(AboutTabTest, TypingIntoTheTextChangesNothing) {
-  AboutTab tab(nullptr);
-  tab.show();
-  auto* aboutText = tab.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"));
-  ASSERT_NE(aboutText, nullptr);
+  AboutTab tab;
+  tab.host().show();
+  QPlainTextEdit* aboutText = &tab.aboutText();
   const QString before = aboutText->toPlainText();
   aboutText->setFocus();
   aboutText->selectAll();

@@ -1,9 +1,9 @@
-// The tab "申请费" on Qt, driven as the user drives it: the wiring of the
-// amount field and the list to the page, and what Qt's widgets add (a field
+// The tab "申请费" on Qt, driven as the user drives it: the host's wiring of
+// the amount field and the list to the page, and what Qt's widgets add (a field
 // without a length limit, a list that evaluates only when it closes). The fee
 // rules themselves are the page's, tested in
 // tests/pages/application_fee_page_test.cpp.
-#include "qt/application_fee_tab.h"
+#include "pages/application_fee_page.h"
 
 #include <string>
 #include <vector>
@@ -29,12 +29,12 @@ class ApplicationFeeTabTest : public ::testing::Test {
   QComboBox& renderingList() { return tab.child<QComboBox>("renderingList"); }
 
   RecordingDesktop desktop;
-  TabWindow<ApplicationFeeTab> tab{desktop};
+  TabWindow<ApplicationFeePage> tab{applicationFeeLayout(), desktop, desktop};
 };
 
 TEST_F(ApplicationFeeTabTest, NothingIsEvaluatedUntilTheFirstChange) {
-  tab.tab().hide();
-  tab.tab().show();
+  tab.host().hide();
+  tab.host().show();
   QCoreApplication::processEvents();
   EXPECT_EQ(results(), (Lines{"", "", "", ""}));
   EXPECT_TRUE(desktop.messages.empty());
@@ -111,8 +111,8 @@ TEST_F(ApplicationFeeTabTest, OnlyTheClosingOfTheListEvaluates) {
   QTest::keyClick(&list, Qt::Key_Up);
   EXPECT_EQ(list.currentIndex(), 0);
   // Hiding the tab (another tab chosen) and showing it again closes no list.
-  tab.tab().hide();
-  tab.tab().show();
+  tab.host().hide();
+  tab.host().show();
   QCoreApplication::processEvents();
   EXPECT_EQ(tab.text("executionFeeButton"), "五十元");
 

@@ -1,8 +1,9 @@
-// The base amount dialog on Qt: its designed layout, the real click on the
-// base button that opens it modally, the keys it ignores, its close box and
-// the wiring of its two buttons. What "确定修改" accepts and refuses is the
-// dialog's rule, tested in tests/pages/base_amount_dialog_test.cpp.
-#include "qt/base_amount_dialog_window.h"
+// The base amount dialog on Qt: its window as the dialog host draws it, the
+// real click on the base button that opens it modally, the keys it ignores,
+// its close box and the host's wiring of its two buttons to the dialog's
+// page. What "确定修改" accepts and refuses is the dialog's rule, tested in
+// tests/pages/base_amount_dialog_test.cpp.
+#include "qt/dialog_host.h"
 
 #include <QTimer>
 #include <QToolButton>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/case_fee_tab.h"
+#include "pages/case_fee_page.h"
 #include "store/base_amount_store.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
@@ -42,8 +43,8 @@ class BaseAmountDialogWindowTest : public ::testing::Test {
     QCoreApplication::processEvents();  // a timer that found no dialog
     return opened;
   }
-  QLineEdit& edit(const char* name) { return roleChild<QLineEdit>(dialog, name); }
-  QToolButton& button(const char* name) { return roleChild<QToolButton>(dialog, name); }
+  QLineEdit& edit(const char* name) { return dialogWindow.edit(name); }
+  QToolButton& button(const char* name) { return dialogWindow.button(name); }
   void confirm(const QString& divorce, const QString& personality) {
     edit("divorceEdit").setText(divorce);
     edit("personalityEdit").setText(personality);
@@ -54,12 +55,15 @@ class BaseAmountDialogWindowTest : public ::testing::Test {
 
   TemporaryHive hive;
   RecordingDesktop desktop;
-  BaseAmountDialogWindow dialog{desktop, hive.registry()};
-  TabWindow<CaseFeeTab> caseFees{desktop, hive.registry(), dialog.dialog()};
+  DialogWindow dialogWindow{desktop, hive.registry()};
+  DialogHost& dialog = dialogWindow.host();
+  TabWindow<CaseFeePage> caseFees{caseFeeLayout(), desktop, desktop, hive.registry(),
+                                  dialogWindow.dialog()};
 };
 
 TEST_F(BaseAmountDialogWindowTest, LayoutIsAsDesigned) {
-  EXPECT_EQ(dialog.objectName(), QStringLiteral("baseAmountDialog"));
+  EXPECT_EQ(dialog.objectName(), QStringLiteral("baseAmountDialogWindow"));
+  EXPECT_EQ(dialog.screen().objectName(), QStringLiteral("baseAmountDialog"));
   EXPECT_EQ(dialog.windowTitle().toStdString(), "起算基数设定");
   EXPECT_EQ(dialog.size(), QSize(318, 219));
   EXPECT_EQ(dialog.pos(), QPoint(366, 269));
@@ -69,7 +73,7 @@ TEST_F(BaseAmountDialogWindowTest, LayoutIsAsDesigned) {
                                     Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
     EXPECT_TRUE(flags.testFlag(hint)) << hint;
   }
-  EXPECT_EQ(dialog.font().pixelSize(), 15);
+  EXPECT_EQ(dialog.screen().font().pixelSize(), 15);
   EXPECT_EQ(edit("divorceEdit").text().toStdString(), "50");
   EXPECT_EQ(edit("personalityEdit").text().toStdString(), "100");
   for (const char* name : {"divorceEdit", "personalityEdit"}) {
@@ -79,9 +83,11 @@ TEST_F(BaseAmountDialogWindowTest, LayoutIsAsDesigned) {
     const char* button;
     std::string text;
   };
+  // Raised buttons that take no focus.
   for (const Caption& c : {Caption{"confirmButton", "确定修改"}, Caption{"returnButton", "返回"}}) {
     EXPECT_EQ(button(c.button).text().toStdString(), c.text);
     EXPECT_EQ(button(c.button).focusPolicy(), Qt::NoFocus) << c.button;
+    EXPECT_FALSE(button(c.button).autoRaise()) << c.button;
   }
 }
 
@@ -92,6 +98,7 @@ TEST_F(BaseAmountDialogWindowTest, TheBaseButtonOpensItModallyFilledFromTheStore
   edit("divorceEdit").setText(QStringLiteral("typed before"));
   const bool opened = openFromBaseButton([&] {
     EXPECT_TRUE(dialog.isModal());
+    EXPECT_EQ(dialog.screen().geometry(), QRect(0, 0, 318, 219)) << "the page fills the window";
     EXPECT_EQ(edit("divorceEdit").text().toStdString(), "120");
     EXPECT_EQ(edit("personalityEdit").text().toStdString(), "300");
     EXPECT_EQ(QApplication::focusWidget(), &edit("personalityEdit"));

@@ -1,15 +1,14 @@
-// The tab "案件受理费" on Qt, driven as the user drives it: the wiring of the
-// amount field and the two lists to the page, and what Qt's widgets add (the
-// field's length limit, lists that evaluate only when they close, the
-// locale's decimal point). The fee rules themselves are the page's, tested in
-// tests/pages/case_fee_page_test.cpp.
-#include "qt/case_fee_tab.h"
+// The tab "案件受理费" on Qt, driven as the user drives it: the host's wiring
+// of the amount field and the two lists to the page, and what Qt's widgets
+// add (the field's length limit, lists that evaluate only when they close,
+// the locale's decimal point). The fee rules themselves are the page's,
+// tested in tests/pages/case_fee_page_test.cpp.
+#include "pages/case_fee_page.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "qt/base_amount_dialog_window.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
 #include "tests/support/temporary_hive.h"
@@ -37,15 +36,16 @@ class CaseFeeTabTest : public ::testing::Test {
 
   TemporaryHive hive;
   RecordingDesktop desktop;
-  BaseAmountDialogWindow dialogWindow{desktop, hive.registry()};
-  TabWindow<CaseFeeTab> tab{desktop, hive.registry(), dialogWindow.dialog()};
+  DialogWindow dialogWindow{desktop, hive.registry()};
+  TabWindow<CaseFeePage> tab{caseFeeLayout(), desktop, desktop, hive.registry(),
+                             dialogWindow.dialog()};
 };
 
 // Every evaluation rebuilds the base button's caption, so the designed
 // caption shows that none has run.
 TEST_F(CaseFeeTabTest, NothingIsEvaluatedUntilTheFirstChange) {
-  tab.tab().hide();
-  tab.tab().show();
+  tab.host().hide();
+  tab.host().show();
   QCoreApplication::processEvents();
   EXPECT_EQ(results(), (Lines{"", "", "", ""}));
   EXPECT_FALSE(halvedMarkShown());
@@ -149,8 +149,8 @@ TEST_P(CaseFeeListTest, OnlyTheClosingOfTheListEvaluates) {
 
   // Hiding the tab (another tab chosen) and showing it again closes no list.
   hive.writeAmounts(300, 500);
-  tab.tab().hide();
-  tab.tab().show();
+  tab.host().hide();
+  tab.host().show();
   QCoreApplication::processEvents();
   EXPECT_EQ(baseCaption(), "离婚120元 人格权300元");
 

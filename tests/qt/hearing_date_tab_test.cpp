@@ -1,9 +1,9 @@
 // The tab "公告开庭日" on Qt: the designed layout, the stored notice date and
-// calendar day, the wiring of the picker and the three period fields to the
-// page, and what Qt adds (the locale's day names and date format, a calendar
-// that would clamp a day beyond its range). The sums, texts and resets are
-// the page's, tested in tests/pages/hearing_date_page_test.cpp.
-#include "qt/hearing_date_tab.h"
+// calendar day, the host's wiring of the picker and the three period fields
+// to the page, and what Qt adds (the locale's day names and date format, a
+// calendar that would clamp a day beyond its range). The sums, texts and
+// resets are the page's, tested in tests/pages/hearing_date_page_test.cpp.
+#include "pages/hearing_date_page.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -41,7 +41,7 @@ class HearingDateTabTest : public ::testing::Test {
   // A new tab, made under the default locale as it stands.
   void makeTab() {
     window.reset();
-    window = std::make_unique<TabWindow<HearingDateTab>>(desktop);
+    window = std::make_unique<TabWindow<HearingDatePage>>(hearingDateLayout(), desktop, desktop);
   }
 
   QDateTimeEdit& picker() { return window->child<QDateTimeEdit>("noticeDatePicker"); }
@@ -54,12 +54,12 @@ class HearingDateTabTest : public ::testing::Test {
 
   DefaultLocale chinese{QLocale(QLocale::Chinese, QLocale::China)};
   RecordingDesktop desktop;
-  std::unique_ptr<TabWindow<HearingDateTab>> window;
+  std::unique_ptr<TabWindow<HearingDatePage>> window;
 };
 
 TEST_F(HearingDateTabTest, StartsAtTheStoredValuesAndComputesNothingWhenShown) {
   QCoreApplication::processEvents();
-  EXPECT_EQ(window->tab().objectName(), QStringLiteral("hearingDateTab"));
+  EXPECT_EQ(window->host().objectName(), QStringLiteral("hearingDateTab"));
   EXPECT_EQ(picker().dateTime(), QDateTime(QDate(2007, 2, 14), QTime(13, 29, 27, 46), Qt::UTC));
   EXPECT_EQ(calendar().selectedDate(), QDate(2007, 2, 15));
   EXPECT_EQ(calendar().yearShown(), 2007);
@@ -131,7 +131,7 @@ TEST_F(HearingDateTabTest, ControlsSitWhereTheLayoutPutsThem) {
                                            "evidencePeriodEdit", "dayAfterEvidenceEdit",
                                            "hearingDateEdit"};
   std::vector<std::string> order;
-  QWidget& tab = window->tab();
+  QWidget& tab = window->host();
   for (QWidget* w = tab.nextInFocusChain(); w != &tab; w = w->nextInFocusChain()) {
     const std::string name = w->objectName().toStdString();
     if (std::find(inputs.begin(), inputs.end(), name) != inputs.end()) order.push_back(name);

@@ -1,4 +1,5 @@
-// The tab "新办法": the text of the Measures, read-only and wrapping.
+// The tab "新办法" as the host draws it: the text of the Measures, read-only,
+// filling the tab and wrapping at its width.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
@@ -8,39 +9,47 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "pages/layouts.h"
 #include "qt/app_resources.h"
-#include "qt/law_text_tab.h"
+#include "qt/page_host.h"
 #include "tests/qt/qt_printers.h"
+#include "tests/qt/recording_desktop.h"
 
 namespace kelmora::test {
 namespace {
 
-QPlainTextEdit* lawTextView(LawTextTab& tab) {
+QPlainTextEdit* lawTextView(PageHost& tab) {
   return tab.findChild<QPlainTextEdit*>(QStringLiteral("lawTextView"));
 }
 
-TEST(LawTextTabTest, ShowsTheMeasuresLineForLineInTheDesignedLook) {
-  LawTextTab tab(nullptr);
+class LawTextTabTest : public ::testing::Test {
+ protected:
+  RecordingDesktop desktop;
+};
+
+TEST_F(LawTextTabTest, ShowsTheMeasuresLineForLineInTheDesignedLook) {
+  PageHost tab(lawTextLayout(), desktop);
   EXPECT_EQ(tab.objectName(), QStringLiteral("lawTextTab"));
   QPlainTextEdit* edit = lawTextView(tab);
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(&tab.lawTextView(), edit);
+  EXPECT_EQ(tab.widget("lawTextView"), edit);
   EXPECT_EQ(edit->document()->blockCount(), 344);
-  EXPECT_EQ(edit->toPlainText(), measuresText());
+  EXPECT_EQ(edit->toPlainText(), resourceText("measures.txt"));
   EXPECT_EQ(edit->document()->firstBlock().text().toStdString(), "  【发布单位】国务院");
   EXPECT_EQ(edit->document()->findBlockByNumber(18).text().toStdString(), "第一章\u3000总则");
   EXPECT_TRUE(edit->isReadOnly());
   EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(edit->font().pixelSize(), 13);
+  EXPECT_FALSE(edit->font().bold());
   EXPECT_EQ(edit->font().family().toStdString(), "宋体");
   EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
-TEST(LawTextTabTest, FillsTheTabAndWrapsAtItsWidth) {
+TEST_F(LawTextTabTest, FillsTheTabAndWrapsAtItsWidth) {
   QWidget sheet;
   sheet.resize(456, 287);
-  auto* tab = new LawTextTab(&sheet);
+  auto* tab = new PageHost(lawTextLayout(), desktop, &sheet);
   tab->setGeometry(sheet.rect());
   tab->show();
   sheet.show();
@@ -51,6 +60,7 @@ TEST(LawTextTabTest, FillsTheTabAndWrapsAtItsWidth) {
   // Narrower than a line of the text: the long lines wrap instead of scrolling.
   tab->resize(200, 287);
   QApplication::processEvents();
+  EXPECT_EQ(edit->size(), QSize(200, 287));
   const QTextBlock promulgation = edit->document()->findBlockByNumber(10);
   ASSERT_TRUE(promulgation.text().startsWith(QStringLiteral("\u3000\u3000《诉讼费用交纳办法》")));
   ASSERT_NE(promulgation.layout(), nullptr);
@@ -59,8 +69,8 @@ TEST(LawTextTabTest, FillsTheTabAndWrapsAtItsWidth) {
   EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
 }
 
-TEST(LawTextTabTest, TypingDeletingAndPastingChangeNothing) {
-  LawTextTab tab(nullptr);
+TEST_F(LawTextTabTest, TypingDeletingAndPastingChangeNothing) {
+  PageHost tab(lawTextLayout(), desktop);
   tab.resize(456, 287);
   tab.show();
   QPlainTextEdit* edit = lawTextView(tab);

@@ -1,7 +1,7 @@
 // The main window as the user meets it: its frame, header, tabs and status
-// bar, the tabs built when first selected, the focus at start, and the first
-// activation that shows the base amounts (whose captions are the page's rule,
-// tested in tests/pages/case_fee_page_test.cpp).
+// bar, the tabs built when first selected or first asked for, the focus at
+// start, and the first activation that shows the base amounts (whose
+// captions are the page's rule, tested in tests/pages/case_fee_page_test.cpp).
 #include "qt/main_window.h"
 
 #include <QFontInfo>
@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/base_amount_dialog_window.h"
-#include "qt/case_fee_tab.h"
+#include "qt/page_host.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
 #include "tests/support/temporary_hive.h"
@@ -30,7 +29,7 @@ using Lines = std::vector<std::string>;
 class MainWindowTest : public ::testing::Test {
  protected:
   void make() {
-    dialogWindow = std::make_unique<BaseAmountDialogWindow>(desktop, hive.registry());
+    dialogWindow = std::make_unique<DialogWindow>(desktop, hive.registry());
     window = std::make_unique<MainWindow>(desktop, hive.registry(), dialogWindow->dialog());
   }
   void showAndActivate() {
@@ -45,11 +44,12 @@ class MainWindowTest : public ::testing::Test {
     return roleChild<Widget>(*window, name);
   }
   QTabWidget& pageTabs() { return widget<QTabWidget>("pageTabs"); }
-  std::string baseCaption() { return textOf(roleChild(window->caseFeeTab(), "baseAmountsButton")); }
+  PageHost& caseFees() { return window->screen(ScreenId::CaseFees); }
+  std::string baseCaption() { return textOf(roleChild(caseFees(), "baseAmountsButton")); }
 
   TemporaryHive hive;
   RecordingDesktop desktop;
-  std::unique_ptr<BaseAmountDialogWindow> dialogWindow;
+  std::unique_ptr<DialogWindow> dialogWindow;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -109,6 +109,27 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelected) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// A tab's screen asked for before its tab is selected is built in its sheet
+// then, with its page attached, and not again when the tab is selected.
+TEST_F(MainWindowTest, AScreenAskedForIsBuiltOnceInItsSheetWithItsPage) {
+  showAndActivate();
+  PageHost& hearingDate = window->screen(ScreenId::HearingDate);
+  EXPECT_EQ(hearingDate.objectName(), QStringLiteral("hearingDateTab"));
+  EXPECT_EQ(&window->screen(ScreenId::HearingDate), &hearingDate);
+  EXPECT_EQ(hearingDate.parentWidget(), &widget("hearingDateSheet"));
+  EXPECT_EQ(pageTabs().currentWidget(), &widget("caseFeeSheet")) << "no other tab selected";
+
+  typeAtEnd(roleChild<QLineEdit>(hearingDate, "noticePeriodEdit"), QStringLiteral("0"));
+  EXPECT_EQ(textOf(roleChild(hearingDate, "hearingDateEdit")), "2008年11月8日");
+
+  pageTabs().setCurrentWidget(&widget("hearingDateSheet"));
+  EXPECT_EQ(widget("hearingDateSheet").findChildren<PageHost*>().size(), 1);
+  EXPECT_TRUE(hearingDate.isVisible());
+  EXPECT_EQ(textOf(roleChild(hearingDate, "hearingDateEdit")), "2008年11月8日");
+  EXPECT_TRUE(desktop.errors.empty());
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
 TEST_F(MainWindowTest, HeaderAndStatusBarHoldTheirTexts) {
   showAndActivate();
   struct Text {
@@ -154,7 +175,7 @@ TEST_F(MainWindowTest, FontsAndColoursAreAsDesigned) {
       {"seriesLabel", 12, false, "AR PL UMing CN"},
       {"descriptionEdit", 13, false, "AR PL UMing CN"},
       {"pageTabs", 15, true, "AR PL UMing CN"},
-      {"caseFeeSheet", 16, false, "AR PL UMing CN"},
+      {"caseFeeTab", 16, false, "AR PL UMing CN"},
       {"statusBar", 11, false, "AR PL UMing CN"},
   };
   for (const Font& expected : fonts) {
@@ -207,7 +228,7 @@ TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
 TEST_F(MainWindowTest, StartsWithTheFirstItemOfEachListAndFocusOnTheTabRow) {
   showAndActivate();
   for (const char* name : {"feeModeList", "renderingList"}) {
-    EXPECT_EQ(roleChild<QComboBox>(window->caseFeeTab(), name).currentIndex(), 0) << name;
+    EXPECT_EQ(roleChild<QComboBox>(caseFees(), name).currentIndex(), 0) << name;
   }
   EXPECT_EQ(QApplication::focusWidget(), pageTabs().tabBar());
   // The tab "申请费" is built when first selected, with its list at the first item.
@@ -265,7 +286,7 @@ TEST_P(FirstActivationTest, ShowsTheBaseAmountsOrOneError) {
   GetParam().prepare(hive);
   make();
   EXPECT_EQ(baseCaption(), "离婚案件、人格权案") << "nothing runs before the activation";
-  EXPECT_FALSE(window->activation().hasRun());
+  EXPECT_FALSE(window->pages().activationHasRun());
   // The error box takes the activation away and gives it back, as a real box
   // does; that must not run the activation again.
   desktop.whileErrorShown = [this] {
@@ -275,7 +296,7 @@ TEST_P(FirstActivationTest, ShowsTheBaseAmountsOrOneError) {
     activate(*window);
   };
   showAndActivate();
-  EXPECT_TRUE(window->activation().hasRun());
+  EXPECT_TRUE(window->pages().activationHasRun());
   EXPECT_EQ(baseCaption(), GetParam().caption);
   EXPECT_EQ(desktop.errors, GetParam().errors);
   EXPECT_TRUE(desktop.messages.empty());
@@ -326,15 +347,15 @@ TEST_F(MainWindowTest, LaterActivationsDoNotReadTheStoreAgain) {
 TEST_F(MainWindowTest, ClosingTheBaseAmountDialogKeepsTheCaptionItSet) {
   hive.writeAmounts(120, 300);
   showAndActivate();
-  BaseAmountDialogWindow& dialog = *dialogWindow;
+  DialogHost& dialog = dialogWindow->host();
   bool confirmed = false;
   QTimer::singleShot(0, &dialog, [&] {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    roleChild<QLineEdit>(dialog, "divorceEdit").setText(QStringLiteral(" 80"));
-    QTest::mouseClick(&roleChild<QToolButton>(dialog, "confirmButton"), Qt::LeftButton);
+    dialogWindow->edit("divorceEdit").setText(QStringLiteral(" 80"));
+    QTest::mouseClick(&dialogWindow->button("confirmButton"), Qt::LeftButton);
     confirmed = !dialog.isVisible();
   });
-  QTest::mouseClick(&roleChild(window->caseFeeTab(), "baseAmountsButton"), Qt::LeftButton);
+  QTest::mouseClick(&roleChild(caseFees(), "baseAmountsButton"), Qt::LeftButton);
   ASSERT_TRUE(confirmed);
   activate(*window);
   EXPECT_EQ(baseCaption(), "离婚 80元 人格权300元");

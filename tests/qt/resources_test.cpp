@@ -10,6 +10,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "qt/app_resources.h"
 #include "tests/qt/qt_printers.h"
@@ -31,7 +32,7 @@ QString chineseNumber(int n) {
   return text;
 }
 
-QStringList measuresLines() { return measuresText().split(QLatin1Char('\n')); }
+QStringList measuresLines() { return resourceText("measures.txt").split(QLatin1Char('\n')); }
 
 // The article that opens a line, 0 if the line does not open one.
 int articleOpenedBy(const QString& line) {
@@ -152,7 +153,7 @@ TEST(MeasuresTextTest, EndsWithArticle56) {
 
 struct Picture {
   const char* name;
-  const char* path;
+  std::string_view file;  // as the layouts name it
   int width;
   int height;
 };
@@ -163,7 +164,7 @@ class PictureTest : public ::testing::TestWithParam<Picture> {};
 
 TEST_P(PictureTest, IsAJpegOfItsDesignedSizeThatQtLoads) {
   registerResources();
-  QImageReader reader(QString::fromLatin1(GetParam().path));
+  QImageReader reader(resourcePath(GetParam().file));
   EXPECT_EQ(reader.format().toStdString(), "jpeg");
   const QImage image = reader.read();
   ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
@@ -171,8 +172,8 @@ TEST_P(PictureTest, IsAJpegOfItsDesignedSizeThatQtLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AboutTab, PictureTest,
-                         ::testing::Values(Picture{"Photo", kPhotoPath, 230, 345},
-                                           Picture{"Logo", kLogoPath, 220, 70}),
+                         ::testing::Values(Picture{"Photo", "photo.jpg", 230, 345},
+                                           Picture{"Logo", "logo.jpg", 220, 70}),
                          [](const ::testing::TestParamInfo<Picture>& info) {
                            return std::string(info.param.name);
                          });

@@ -1,7 +1,8 @@
 // The result buttons of both fee tabs on Qt: flat buttons with their tooltip,
 // real clicks that put the caption on the real clipboard, and the pointer's
-// Enter and Leave events that colour the names of the cases.
-#include "qt/result_buttons.h"
+// Enter and Leave events that colour the names of the cases, each reported by
+// the host to its page.
+#include "pages/result_buttons.h"
 
 #include <QEnterEvent>
 #include <QToolButton>
@@ -9,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "qt/application_fee_tab.h"
-#include "qt/base_amount_dialog_window.h"
-#include "qt/case_fee_tab.h"
+#include "pages/application_fee_page.h"
+#include "pages/case_fee_page.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
 #include "tests/support/temporary_hive.h"
@@ -32,16 +32,17 @@ class ResultButtonsTest : public ::testing::Test {
   // The button or label of either tab: their role names differ.
   template <typename Widget = QWidget>
   Widget& child(const char* name) {
-    if (auto* found = caseFees.tab().findChild<Widget*>(QString::fromLatin1(name))) return *found;
+    if (auto* found = caseFees.host().findChild<Widget*>(QString::fromLatin1(name))) return *found;
     return applicationFees.child<Widget>(name);
   }
   void click(const char* button) { QTest::mouseClick(&child(button), Qt::LeftButton); }
 
   TemporaryHive hive;
   RecordingDesktop desktop;
-  BaseAmountDialogWindow dialogWindow{desktop, hive.registry()};
-  TabWindow<CaseFeeTab> caseFees{desktop, hive.registry(), dialogWindow.dialog()};
-  TabWindow<ApplicationFeeTab> applicationFees{desktop};
+  DialogWindow dialogWindow{desktop, hive.registry()};
+  TabWindow<CaseFeePage> caseFees{caseFeeLayout(), desktop, desktop, hive.registry(),
+                                  dialogWindow.dialog()};
+  TabWindow<ApplicationFeePage> applicationFees{applicationFeeLayout(), desktop, desktop};
 };
 
 TEST_F(ResultButtonsTest, FlatButtonsWithoutFocusThatTellWhatAClickDoes) {

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "qt/case_fee_tab.h"
+#include "qt/dialog_host.h"
 #include "qt/main_window.h"
+#include "qt/page_host.h"
+#include "store/base_amount_store.h"
 #include "store/registry.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
@@ -42,9 +44,9 @@ TEST(StartUpTest, ShowsTheMainWindowWithTheHiddenDialogAndEndsWhenItCloses) {
     ASSERT_NE(mainWindow, nullptr);
     checked = true;
     EXPECT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-    EXPECT_EQ(textOf(roleChild(mainWindow->caseFeeTab(), "baseAmountsButton")),
+    EXPECT_EQ(textOf(roleChild(mainWindow->screen(ScreenId::CaseFees), "baseAmountsButton")),
               "离婚50元 人格侵权100元");
-    auto* dialog = mainWindow->findChild<QDialog*>(QStringLiteral("baseAmountDialog"));
+    auto* dialog = mainWindow->findChild<QDialog*>(QStringLiteral("baseAmountDialogWindow"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->isWindow());
@@ -53,8 +55,41 @@ TEST(StartUpTest, ShowsTheMainWindowWithTheHiddenDialogAndEndsWhenItCloses) {
   runMainWindow(desktop, hive.registry());
   EXPECT_TRUE(checked);
   EXPECT_EQ(topLevel("mainWindow"), nullptr) << "both windows live until the loop ends";
-  EXPECT_EQ(topLevel("baseAmountDialog"), nullptr);
+  EXPECT_EQ(topLevel("baseAmountDialogWindow"), nullptr);
   EXPECT_TRUE(desktop.errors.empty());
+}
+
+// The dialog the main window's base button opens is the program's one, which
+// belongs to the main window and reports its buttons to its page.
+TEST(StartUpTest, TheBaseButtonOpensTheProgramsDialogWhoseButtonsReachItsPage) {
+  TemporaryHive hive;
+  hive.writeAmounts(120, 300);
+  RecordingDesktop desktop;
+  ProgramWindows windows(desktop, hive.registry());
+  windows.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.mainWindow()));
+  DialogHost& dialog = windows.dialogWindow();
+  EXPECT_EQ(dialog.parentWidget(), &windows.mainWindow());
+  EXPECT_TRUE(dialog.isWindow());
+  EXPECT_FALSE(dialog.isVisible());
+
+  bool opened = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    opened = QApplication::activeModalWidget() == &dialog;
+    if (!opened) return;
+    EXPECT_EQ(textOf(roleChild(dialog, "divorceEdit")), "120");
+    roleChild<QLineEdit>(dialog, "divorceEdit").setText(QStringLiteral("200"));
+    QTest::mouseClick(&roleChild(dialog, "confirmButton"), Qt::LeftButton);
+    if (dialog.isVisible()) dialog.done(QDialog::Rejected);
+  });
+  PageHost& caseFees = windows.mainWindow().screen(ScreenId::CaseFees);
+  QTest::mouseClick(&roleChild(caseFees, "baseAmountsButton"), Qt::LeftButton);
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(textOf(roleChild(caseFees, "baseAmountsButton")), "离婚200元 人格权300元");
+  EXPECT_EQ(ReadBaseAmounts(hive.registry()), (BaseAmounts{200, 300}));
+  EXPECT_TRUE(desktop.errors.empty());
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST(StartUpTest, AnEscapingErrorGoesToTheErrorBoxAndTheExitCodeIsZero) {

@@ -1,6 +1,8 @@
-// What the widget tests share: a shown, active window that holds one tab, the
-// child widgets found by their role names, and the user's ways of acting on a
-// tab (typing, pasting, the drop-down lists) through real key events.
+// What the widget tests share: a shown, active window that holds one screen
+// drawn by the host with its page attached, the base amount dialog as the
+// program wires it, the child widgets found by their role names, and the
+// user's ways of acting on a screen (typing, pasting, the drop-down lists)
+// through real key events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -25,6 +28,12 @@
 #include <utility>
 #include <vector>
 
+#include "pages/base_amount_dialog.h"
+#include "pages/desktop.h"
+#include "pages/layouts.h"
+#include "qt/dialog_host.h"
+#include "qt/page_host.h"
+#include "store/registry.h"
 #include "tests/qt/qt_printers.h"
 
 namespace kelmora::test {
@@ -70,27 +79,36 @@ class DefaultLocale {
   QLocale saved_;
 };
 
-// A shown, active window with the tab in it, so that the focus moves as it
-// does for the user.
-template <typename Tab>
+// A shown, active window with one screen in it, drawn from its layout by the
+// host, and the page made over it that the host reports to, as the main
+// window wires a tab; the focus moves as it does for the user.
+template <typename Page>
 class TabWindow {
  public:
-  // The tab's own constructor arguments, without its parent.
+  // The page's own constructor arguments come after the screen.
   template <typename... Args>
-  explicit TabWindow(Args&&... args) : tab_(new Tab(std::forward<Args>(args)..., &window_)) {
-    auto* layout = new QVBoxLayout(&window_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tab_);
-    window_.resize(456, 288);
+  TabWindow(const PageLayout& layout, Desktop& desktop, Args&&... pageArguments)
+      : host_(new PageHost(layout, desktop, &window_)),
+        page_(*host_, std::forward<Args>(pageArguments)...) {
+    host_->setEvents(&page_);
+    auto* column = new QVBoxLayout(&window_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(host_);
+    window_.resize(layout.width, layout.height);
     window_.show();
     activate(window_);
   }
+  TabWindow(const TabWindow&) = delete;
+  TabWindow& operator=(const TabWindow&) = delete;
+  // The page goes before its screen: nothing may reach it on the way.
+  ~TabWindow() { host_->setEvents(nullptr); }
 
-  Tab& tab() { return *tab_; }
+  PageHost& host() { return *host_; }
+  Page& page() { return page_; }
   QWidget& window() { return window_; }
   template <typename Widget = QWidget>
   Widget& child(const char* name) {
-    return roleChild<Widget>(*tab_, name);
+    return roleChild<Widget>(*host_, name);
   }
   std::string text(const char* name) { return textOf(child(name)); }
   // The widget that holds the focus in the window, or gets it on activation.
@@ -98,7 +116,31 @@ class TabWindow {
 
  private:
   QWidget window_;
-  Tab* tab_;
+  PageHost* host_;  // owned by the window
+  Page page_;
+};
+
+// The base amount dialog as the program makes it: the dialog host of its
+// window layout, hidden, with the dialog's page attached.
+class DialogWindow {
+ public:
+  DialogWindow(Desktop& desktop, Registry& registry)
+      : host_(baseAmountDialogWindow(), desktop),
+        dialog_(host_.screen(), host_, desktop, registry) {
+    host_.setEvents(&dialog_);
+  }
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+  ~DialogWindow() { host_.setEvents(nullptr); }
+
+  DialogHost& host() { return host_; }
+  BaseAmountDialog& dialog() { return dialog_; }
+  QLineEdit& edit(const char* name) { return roleChild<QLineEdit>(host_, name); }
+  QToolButton& button(const char* name) { return roleChild<QToolButton>(host_, name); }
+
+ private:
+  DialogHost host_;
+  BaseAmountDialog dialog_;
 };
 
 // Types the characters one by one at the end of the field, a key press each.
@@ -136,8 +178,8 @@ inline void openAndEscape(QComboBox& list) {
 }
 
 // Records every change of an edit's text, the ones the page makes included,
-// from a slot connected after the tab's own: a change that the tab's handler
-// makes while it handles another one is recorded first.
+// from a slot connected after the host's own: a change that the page's
+// handler makes while it handles another one is recorded first.
 class TextChanges {
  public:
   explicit TextChanges(QLineEdit& edit) : spy_(&edit, &QLineEdit::textChanged) {}
