@@ -85,13 +85,13 @@ struct ControlLayout {
   LayoutColour background = LayoutColour::Default;  // of the control
   std::string_view hint = {};                       // the tooltip under the pointer
   std::string_view labelFor = {};  // the input a label captions, which screen readers name by it
-  int maxLength = 0;       // the most characters an edit takes; 0: no limit
-  int firstItem = 0;       // the item a drop-down list shows at the start
-  bool hidden = false;     // hidden until the page shows it
-  bool beneath = false;    // lies beneath every other control (a watermark)
-  bool disabled = false;   // shown, but takes no input
-  bool wraps = false;      // a label whose text wraps within its place
-  bool fillsPage = false;  // grows and shrinks with its page
+  int maxLength = 0;               // the most characters an edit takes; 0: no limit
+  int firstItem = 0;               // the item a drop-down list shows at the start
+  bool hidden = false;             // hidden until the page shows it
+  bool beneath = false;            // lies beneath every other control (a watermark)
+  bool disabled = false;           // shown, but takes no input
+  bool wraps = false;              // a label whose text wraps within its place
+  bool fillsPage = false;          // grows and shrinks with its page
   PictureFit fit = PictureFit::Stretch;
   double date = 0;  // a date picker's or month calendar's designed value (an OLE date)
 };
@@ -115,6 +115,7 @@ struct PageLayout {
 const PageLayout& caseFeeLayout();
 const PageLayout& applicationFeeLayout();
 const PageLayout& hearingDateLayout();
+const PageLayout& otherChargesLayout();
 const PageLayout& lawTextLayout();
 const PageLayout& aboutLayout();
 const PageLayout& baseAmountDialogLayout();

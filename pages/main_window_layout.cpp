@@ -36,6 +36,7 @@ constexpr TabLayout kTabs[] = {
     {"案件受理费", "caseFeeSheet", ScreenId::CaseFees},
     {"申请费", "applicationFeeSheet", ScreenId::ApplicationFees},
     {"公告开庭日", "hearingDateSheet", ScreenId::HearingDate},
+    {"其他费用", "otherChargesSheet", ScreenId::OtherCharges},
     {"新办法", "lawTextSheet", ScreenId::LawText},
     {"关于作者", "aboutSheet", ScreenId::About},
 };
@@ -75,6 +76,8 @@ const PageLayout& layoutOf(ScreenId screen) {
       return applicationFeeLayout();
     case ScreenId::HearingDate:
       return hearingDateLayout();
+    case ScreenId::OtherCharges:
+      return otherChargesLayout();
     case ScreenId::LawText:
       return lawTextLayout();
     case ScreenId::About:

@@ -10,7 +10,7 @@
 namespace kelmora {
 
 // The screens the main window's tabs hold.
-enum class ScreenId { CaseFees, ApplicationFees, HearingDate, LawText, About };
+enum class ScreenId { CaseFees, ApplicationFees, HearingDate, OtherCharges, LawText, About };
 
 struct TabLayout {
   std::string_view caption;

@@ -5,6 +5,7 @@
 #include "pages/about_page.h"
 #include "pages/application_fee_page.h"
 #include "pages/hearing_date_page.h"
+#include "pages/other_charges_page.h"
 
 namespace kelmora {
 
@@ -39,6 +40,9 @@ ScreenEvents& MainWindowPages::attach(ScreenId screen, Screen& drawn) {
       break;
     case ScreenId::HearingDate:
       page = std::make_unique<HearingDatePage>(drawn, desktop_);
+      break;
+    case ScreenId::OtherCharges:
+      page = std::make_unique<OtherChargesPage>(drawn, desktop_);
       break;
     case ScreenId::LawText:
       page = std::make_unique<LawTextPage>();

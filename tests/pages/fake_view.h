@@ -23,6 +23,7 @@
 #include "pages/desktop.h"
 #include "pages/hearing_date_page.h"
 #include "pages/layouts.h"
+#include "pages/other_charges_page.h"
 #include "pages/page_events.h"
 #include "pages/view.h"
 
@@ -32,6 +33,7 @@ namespace kelmora::test {
 inline const PageLayout& designedLayout(CaseFeeControl) { return caseFeeLayout(); }
 inline const PageLayout& designedLayout(ApplicationFeeControl) { return applicationFeeLayout(); }
 inline const PageLayout& designedLayout(HearingDateControl) { return hearingDateLayout(); }
+inline const PageLayout& designedLayout(OtherChargesControl) { return otherChargesLayout(); }
 inline const PageLayout& designedLayout(BaseAmountControl) { return baseAmountDialogLayout(); }
 inline const PageLayout& designedLayout(AboutControl) { return aboutLayout(); }
 
@@ -97,7 +99,8 @@ class FakeView : public Screen {
  public:
   explicit FakeView(Journal& journal) : journal_(journal), layout_(designedLayout(Control{})) {
     for (const ControlLayout& control : layout_.controls) {
-      if (control.kind != ControlKind::DropDownList) texts_[std::string(control.name)] = control.text;
+      if (control.kind != ControlKind::DropDownList)
+        texts_[std::string(control.name)] = control.text;
       selected_[std::string(control.name)] = control.firstItem;
       visible_[std::string(control.name)] = !control.hidden;
       if (control.kind == ControlKind::DatePicker) dates_[std::string(control.name)] = control.date;

@@ -3,7 +3,9 @@
 // window's tabs hold distinct screens; the captions of inputs name inputs.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
+#include <span>
 #include <string>
 
 #include "pages/about_page.h"
@@ -13,6 +15,7 @@
 #include "pages/hearing_date_page.h"
 #include "pages/layouts.h"
 #include "pages/main_window_layout.h"
+#include "pages/other_charges_page.h"
 
 namespace kelmora::test {
 namespace {
@@ -30,14 +33,15 @@ TEST(ScreenDescriptionsTest, EveryRoleOfAPageStandsInItsLayout) {
   expectRolesStandIn<CaseFeeControl>(caseFeeLayout());
   expectRolesStandIn<ApplicationFeeControl>(applicationFeeLayout());
   expectRolesStandIn<HearingDateControl>(hearingDateLayout());
+  expectRolesStandIn<OtherChargesControl>(otherChargesLayout());
   expectRolesStandIn<BaseAmountControl>(baseAmountDialogLayout());
   expectRolesStandIn<AboutControl>(aboutLayout());
 }
 
 TEST(ScreenDescriptionsTest, NamesAreUniqueAndParentsAndCaptionsPointToControlsOfTheirPage) {
   const PageLayout* layouts[] = {
-      &caseFeeLayout(), &applicationFeeLayout(),   &hearingDateLayout(), &lawTextLayout(),
-      &aboutLayout(),   &baseAmountDialogLayout(), &headerLayout()};
+      &caseFeeLayout(), &applicationFeeLayout(), &hearingDateLayout(),      &otherChargesLayout(),
+      &lawTextLayout(), &aboutLayout(),          &baseAmountDialogLayout(), &headerLayout()};
   for (const PageLayout* layout : layouts) {
     std::set<std::string_view> names;
     for (const ControlLayout& control : layout->controls) {
@@ -56,6 +60,44 @@ TEST(ScreenDescriptionsTest, NamesAreUniqueAndParentsAndCaptionsPointToControlsO
       if (control.kind == ControlKind::DropDownList) {
         const auto items = 1 + std::count(control.text.begin(), control.text.end(), '\n');
         EXPECT_LT(control.firstItem, items);
+      }
+    }
+  }
+}
+
+// A control made later lies above one made earlier, and a label above a
+// button takes the pointer from it: no hover, no click. Only what lies
+// beneath (a frame, a watermark) may cover an input.
+TEST(ScreenDescriptionsTest, NothingMadeLaterCoversAControlThatTakesThePointer) {
+  const auto takesPointer = [](const ControlLayout& control) {
+    switch (control.kind) {
+      case ControlKind::Edit:
+      case ControlKind::DropDownList:
+      case ControlKind::FlatButton:
+      case ControlKind::Button:
+      case ControlKind::DatePicker:
+        return true;
+      default:
+        return false;
+    }
+  };
+  const auto overlap = [](const ControlLayout& a, const ControlLayout& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  const PageLayout* layouts[] = {&caseFeeLayout(),          &applicationFeeLayout(),
+                                 &hearingDateLayout(),      &otherChargesLayout(),
+                                 &baseAmountDialogLayout(), &headerLayout()};
+  for (const PageLayout* layout : layouts) {
+    const std::span<const ControlLayout> controls = layout->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      if (!takesPointer(controls[i])) continue;
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const ControlLayout& later = controls[j];
+        if (later.beneath || later.kind == ControlKind::Frame || later.parent != controls[i].parent)
+          continue;
+        EXPECT_FALSE(overlap(controls[i], later))
+            << layout->name << ": " << later.name << " covers " << controls[i].name;
       }
     }
   }

@@ -1,0 +1,108 @@
+// The tab "其他费用". Its own font is 宋体 16 px, which the figure buttons take
+// as the fee tabs' result buttons do. From the top: the item list; the two
+// amount fields with the rendering and fee mode lists beside them; in the
+// result frame the figures (or the range, or the error, in the same place),
+// the legal basis, the working and the sentence for the judgment.
+#include <string>
+
+#include "pages/layout_fonts.h"
+#include "pages/layouts.h"
+#include "pages/other_charges_page.h"
+#include "pages/result_buttons.h"
+
+namespace kelmora {
+
+namespace {
+
+using namespace layout_fonts;
+using K = ControlKind;
+using C = LayoutColour;
+
+// The line of the item list shown at the start: the first group's first item.
+constexpr int kFirstItem = 1;
+
+std::string itemListText() {
+  std::string text;
+  for (const OtherChargesListLine& line : otherChargesList()) {
+    if (!text.empty()) text += '\n';
+    text += line.text;
+  }
+  return text;
+}
+
+}  // namespace
+
+const PageLayout& otherChargesLayout() {
+  // The list's lines and the first field's caption come from the items, so
+  // the start shows what choosing the first item shows.
+  static const std::string items = itemListText();
+  static const std::string_view firstCaption =
+      otherFeeItem(*otherChargesList()[kFirstItem].item).fields[0];
+  // clang-format off
+  static const ControlLayout controls[] = {
+      {.name = "resultFrame", .kind = K::Frame, .x = 10, .y = 82, .width = 436, .height = 200},
+      {.name = "itemCaptionLabel", .kind = K::Label, .x = 14, .y = 10, .width = 26, .height = 13,
+       .text = "项目", .font = song(13), .colour = C::Navy, .labelFor = "itemList"},
+      {.name = "itemList", .kind = K::DropDownList, .x = 44, .y = 6, .width = 402, .height = 21,
+       .text = items, .font = song(13), .colour = C::Black, .background = C::InfoBackground,
+       .firstItem = kFirstItem},
+      {.name = "firstAmountLabel", .kind = K::Label, .x = 14, .y = 35, .width = 0, .height = 15,
+       .text = firstCaption, .font = song(15, true), .colour = C::Navy,
+       .labelFor = "firstAmountEdit"},
+      // The fields take a text of any length: a pasted amount is read whole, or
+      // refused with its error, never cut short.
+      {.name = "firstAmountEdit", .kind = K::Edit, .x = 128, .y = 31, .width = 150, .height = 23,
+       .font = song(17, true), .colour = C::Black},
+      {.name = "firstUnitLabel", .kind = K::Label, .x = 284, .y = 34, .width = 16, .height = 16,
+       .text = "元", .font = hei(16), .colour = C::Navy},
+      {.name = "secondAmountLabel", .kind = K::Label, .x = 14, .y = 60, .width = 0, .height = 15,
+       .font = song(15, true), .colour = C::Navy, .labelFor = "secondAmountEdit", .hidden = true},
+      {.name = "secondAmountEdit", .kind = K::Edit, .x = 128, .y = 56, .width = 150, .height = 23,
+       .font = song(17, true), .colour = C::Black, .hidden = true},
+      {.name = "secondUnitLabel", .kind = K::Label, .x = 284, .y = 59, .width = 16, .height = 16,
+       .text = "元", .font = hei(16), .colour = C::Navy, .hidden = true},
+      {.name = "renderingList", .kind = K::DropDownList, .x = 360, .y = 32, .width = 86,
+       .height = 21, .text = "小写金额\n大写金额", .font = song(13), .colour = C::Black,
+       .background = C::InfoBackground},
+      // The shares of a halved fee; shown for the items that offer halving.
+      {.name = "feeModeList", .kind = K::DropDownList, .x = 360, .y = 57, .width = 86,
+       .height = 21, .text = "全额收取\n减半收取", .font = song(13), .colour = C::Black,
+       .background = C::InfoBackground, .hidden = true},
+      // A range stands where the figures stand, and so does an error, alone;
+      // both lie under the figure buttons, which take the pointer.
+      {.name = "rangeLabel", .kind = K::Label, .x = 18, .y = 88, .width = 416, .height = 40,
+       .font = song(15), .colour = C::Black, .wraps = true},
+      {.name = "errorLabel", .kind = K::Label, .x = 18, .y = 88, .width = 416, .height = 40,
+       .font = song(15), .colour = C::Red, .wraps = true},
+      {.name = "firstFigureLabel", .kind = K::Label, .x = 18, .y = 88, .width = 0, .height = 15,
+       .font = song(15), .colour = C::Black, .hidden = true},
+      {.name = "firstFigureButton", .kind = K::FlatButton, .x = 138, .y = 85, .width = 306,
+       .height = 21, .font = song(16), .colour = C::Black, .hint = kResultButtonHint,
+       .hidden = true},
+      {.name = "secondFigureLabel", .kind = K::Label, .x = 18, .y = 109, .width = 0, .height = 15,
+       .font = song(15), .colour = C::Black, .hidden = true},
+      {.name = "secondFigureButton", .kind = K::FlatButton, .x = 138, .y = 106, .width = 306,
+       .height = 21, .font = song(16), .colour = C::Black, .hint = kResultButtonHint,
+       .hidden = true},
+      {.name = "thirdFigureLabel", .kind = K::Label, .x = 18, .y = 130, .width = 0, .height = 15,
+       .font = song(15), .colour = C::Black, .hidden = true},
+      {.name = "thirdFigureButton", .kind = K::FlatButton, .x = 138, .y = 127, .width = 306,
+       .height = 21, .font = song(16), .colour = C::Black, .hint = kResultButtonHint,
+       .hidden = true},
+      {.name = "basisLabel", .kind = K::Label, .x = 18, .y = 151, .width = 0, .height = 13,
+       .font = song(13), .colour = C::Maroon},
+      {.name = "workingView", .kind = K::TextView, .x = 14, .y = 166, .width = 428, .height = 86,
+       .font = song(12), .colour = C::Black, .background = C::ButtonFace, .hidden = true},
+      {.name = "judgmentLabel", .kind = K::Label, .x = 18, .y = 254, .width = 380, .height = 26,
+       .font = song(12), .colour = C::Black, .wraps = true},
+      {.name = "judgmentCopyButton", .kind = K::FlatButton, .x = 402, .y = 250, .width = 38,
+       .height = 22, .text = "复制", .font = song(13), .colour = C::Black,
+       .hint = kResultButtonHint, .hidden = true},
+  };
+  // clang-format on
+  static const PageLayout layout{"otherChargesTab", 456,      288,     song(16),
+                                 PageFrame::Sunken, C::Black, controls};
+  return layout;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,233 @@
+#include "pages/other_charges_page.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+#include "pages/handler_guard.h"
+
+namespace kelmora {
+
+namespace {
+
+using enum OtherChargesControl;
+
+enum FeeMode { kFullFee = 0, kHalvedFee = 1 };
+
+// An amount field: its caption, its edit and its unit, shown together.
+struct AmountField {
+  OtherChargesControl caption, edit, unit;
+};
+constexpr std::array<AmountField, 2> kAmountFields = {{
+    {FirstAmountLabel, FirstAmountEdit, FirstUnitLabel},
+    {SecondAmountLabel, SecondAmountEdit, SecondUnitLabel},
+}};
+
+// A figure: its caption and the button that shows and copies it.
+struct FigureRow {
+  OtherChargesControl caption, button;
+};
+constexpr std::array<FigureRow, 3> kFigureRows = {{
+    {FirstFigureLabel, FirstFigureButton},
+    {SecondFigureLabel, SecondFigureButton},
+    {ThirdFigureLabel, ThirdFigureButton},
+}};
+
+std::vector<OtherChargesListLine> makeList() {
+  std::vector<OtherChargesListLine> lines;
+  std::string_view group;
+  for (const OtherFeeItemInfo& info : otherFeeItems()) {
+    if (info.group != group) {
+      group = info.group;
+      lines.push_back({"【" + std::string(group) + "】", std::nullopt});
+    }
+    lines.push_back({std::string(info.label), info.item});
+  }
+  return lines;
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::span<const OtherChargesListLine> otherChargesList() {
+  static const std::vector<OtherChargesListLine> lines = makeList();
+  return lines;
+}
+
+OtherChargesPage::OtherChargesPage(Screen& screen, Desktop& desktop)
+    : view_(screen),
+      desktop_(desktop),
+      resultButtons_(view_, desktop,
+                     {{FirstFigureButton, {FirstFigureLabel}},
+                      {SecondFigureButton, {SecondFigureLabel}},
+                      {ThirdFigureButton, {ThirdFigureLabel}},
+                      {JudgmentCopyButton, {JudgmentLabel}}}) {}
+
+void OtherChargesPage::changed(OtherChargesControl control) {
+  // A field the item does not use is emptied as it goes; that says nothing.
+  if ((control == FirstAmountEdit || control == SecondAmountEdit) && inUse(control)) evaluate();
+}
+
+void OtherChargesPage::closed(OtherChargesControl control) {
+  if (control == ItemList) {
+    runGuarded(desktop_, [this] {
+      showFieldsOfChosenItem();
+      evaluateUnguarded();
+    });
+  } else if (control == RenderingList || control == FeeModeList) {
+    evaluate();
+  }
+}
+
+void OtherChargesPage::clicked(OtherChargesControl control) {
+  if (control == JudgmentCopyButton) {
+    // The button's caption is "复制"; what it copies is the sentence.
+    runGuarded(desktop_, [this] {
+      const std::string sentence = view_.text(JudgmentLabel);
+      if (!sentence.empty()) desktop_.copyToClipboard(sentence);
+    });
+  } else if (resultButtons_.holds(control)) {
+    resultButtons_.clicked(control);
+  }
+}
+
+void OtherChargesPage::pointerEntered(OtherChargesControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.pointerEntered(control);
+}
+
+void OtherChargesPage::pointerLeft(OtherChargesControl control) {
+  if (resultButtons_.holds(control)) resultButtons_.pointerLeft(control);
+}
+
+void OtherChargesPage::evaluate() {
+  runGuarded(desktop_, [this] { evaluateUnguarded(); });
+}
+
+std::optional<OtherFeeItem> OtherChargesPage::chosenItem() const {
+  const int index = view_.selectedIndex(ItemList);
+  const std::span<const OtherChargesListLine> lines = otherChargesList();
+  if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return std::nullopt;
+  return lines[static_cast<std::size_t>(index)].item;
+}
+
+bool OtherChargesPage::inUse(OtherChargesControl field) const {
+  const std::optional<OtherFeeItem> item = chosenItem();
+  if (!item) return false;
+  const int count = otherFeeItem(*item).fieldCount();
+  return field == FirstAmountEdit ? count >= 1 : field == SecondAmountEdit && count >= 2;
+}
+
+void OtherChargesPage::showFieldsOfChosenItem() {
+  const std::optional<OtherFeeItem> item = chosenItem();
+  const OtherFeeItemInfo* info = item ? &otherFeeItem(*item) : nullptr;
+  // A field the new item uses keeps its text under the item's caption; one
+  // it does not use is emptied, so a field that comes back starts empty
+  // rather than with an amount typed for another caption.
+  for (const AmountField& field : kAmountFields) {
+    const bool used = inUse(field.edit);
+    if (used) {
+      view_.setText(field.caption, info->fields[field.edit == FirstAmountEdit ? 0 : 1]);
+    } else {
+      view_.setText(field.edit, "");
+    }
+    view_.setVisible(field.caption, used);
+    view_.setVisible(field.edit, used);
+    view_.setVisible(field.unit, used);
+  }
+  view_.setVisible(FeeModeList, info != nullptr && info->offersHalving);
+  // Typing goes on in the first field of the item still to be filled in.
+  for (const AmountField& field : kAmountFields) {
+    if (inUse(field.edit) && view_.text(field.edit).empty()) {
+      view_.setFocus(field.edit);
+      break;
+    }
+  }
+}
+
+void OtherChargesPage::evaluateUnguarded() {
+  const std::optional<OtherFeeItem> item = chosenItem();
+  if (!item) {
+    showOnly(kChooseAnItem);
+    return;
+  }
+  const OtherFeeItemInfo& info = otherFeeItem(*item);
+  const std::string first = inUse(FirstAmountEdit) ? view_.text(FirstAmountEdit) : std::string();
+  const std::string second = inUse(SecondAmountEdit) ? view_.text(SecondAmountEdit) : std::string();
+  const std::string decimalSymbol = desktop_.decimalSymbol();
+  const OtherFeeResult result = evaluateOtherFee({
+      .item = *item,
+      .firstAmount = first,
+      .secondAmount = second,
+      .halved = info.offersHalving && view_.selectedIndex(FeeModeList) == kHalvedFee,
+      .decimalSymbol = decimalSymbol,
+  });
+  if (!result.error.empty()) {
+    showOnly(result.error);
+    return;
+  }
+  showResult(result, decimalSymbol);
+}
+
+void OtherChargesPage::showResult(const OtherFeeResult& result, std::string_view decimalSymbol) {
+  if (result.figures.size() > kFigureRows.size()) {
+    throw std::logic_error("more figures than the tab has rows for");
+  }
+  view_.setText(ErrorLabel, "");
+  const int rendering = view_.selectedIndex(RenderingList);
+  for (std::size_t i = 0; i < result.figures.size(); ++i) {
+    const OtherFeeFigure& figure = result.figures[i];
+    view_.setText(kFigureRows[i].caption, figure.caption);
+    view_.setText(kFigureRows[i].button, renderedFigure(figure, rendering, decimalSymbol));
+    view_.setVisible(kFigureRows[i].caption, true);
+    view_.setVisible(kFigureRows[i].button, true);
+  }
+  hideFigureRowsFrom(result.figures.size());
+  view_.setText(RangeLabel, result.range);
+  view_.setText(BasisLabel, result.basis);
+  view_.setText(WorkingView, joinedLines(result.working));
+  view_.setVisible(WorkingView, !result.working.empty());
+  view_.setText(JudgmentLabel, result.judgment);
+  if (result.judgment.empty()) {
+    hideButton(JudgmentCopyButton);
+  } else {
+    view_.setVisible(JudgmentCopyButton, true);
+  }
+}
+
+void OtherChargesPage::showOnly(std::string_view error) {
+  hideFigureRowsFrom(0);
+  view_.setText(RangeLabel, "");
+  view_.setText(BasisLabel, "");
+  view_.setText(WorkingView, "");
+  view_.setVisible(WorkingView, false);
+  view_.setText(JudgmentLabel, "");
+  hideButton(JudgmentCopyButton);
+  view_.setText(ErrorLabel, error);
+}
+
+void OtherChargesPage::hideFigureRowsFrom(std::size_t first) {
+  for (std::size_t i = first; i < kFigureRows.size(); ++i) {
+    view_.setText(kFigureRows[i].caption, "");
+    view_.setText(kFigureRows[i].button, "");
+    view_.setVisible(kFigureRows[i].caption, false);
+    hideButton(kFigureRows[i].button);
+  }
+}
+
+void OtherChargesPage::hideButton(OtherChargesControl button) {
+  view_.setVisible(button, false);
+  // A button hidden under the pointer has it no more: its captions go back
+  // to black rather than come back red.
+  resultButtons_.pointerLeft(button);
+}
+
+}  // namespace kelmora

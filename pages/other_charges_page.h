@@ -1,0 +1,99 @@
+// The tab "其他费用": the fees and rules of the Measures that the two fee tabs
+// do not show (other_fee_items.h), one item at a time. The item list names
+// each item with its article under its group's heading; the page shows the
+// amount fields the chosen item needs, captioned for it, and what
+// evaluateOtherFee gives for them: up to three figures, each copied by a
+// click, or a range; the legal basis; the working; for the shares, the
+// sentence for the judgment with its own copy button. Bad input shows only
+// what is wrong, in red, in the result area: no figure, no message box. Every
+// new text of a field in use and every closing of a list evaluates; the page
+// keeps no data of its own and stores nothing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "pages/desktop.h"
+#include "pages/other_fee_items.h"
+#include "pages/other_fee_result.h"
+#include "pages/page_events.h"
+#include "pages/result_buttons.h"
+#include "pages/roles.h"
+#include "pages/view.h"
+
+namespace kelmora {
+
+#define KELMORA_OTHER_CHARGES_ROLES(X)                                   \
+  X(ItemList, "itemList") /* the groups' headings and their items */     \
+  X(FirstAmountLabel, "firstAmountLabel")                                \
+  X(FirstAmountEdit, "firstAmountEdit")                                  \
+  X(FirstUnitLabel, "firstUnitLabel")                                    \
+  X(SecondAmountLabel, "secondAmountLabel")                              \
+  X(SecondAmountEdit, "secondAmountEdit")                                \
+  X(SecondUnitLabel, "secondUnitLabel")                                  \
+  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */ \
+  X(FeeModeList, "feeModeList")     /* "全额收取", "减半收取" */ \
+  X(FirstFigureLabel, "firstFigureLabel")                                \
+  X(FirstFigureButton, "firstFigureButton")                              \
+  X(SecondFigureLabel, "secondFigureLabel")                              \
+  X(SecondFigureButton, "secondFigureButton")                            \
+  X(ThirdFigureLabel, "thirdFigureLabel")                                \
+  X(ThirdFigureButton, "thirdFigureButton")                              \
+  X(RangeLabel, "rangeLabel")                                            \
+  X(BasisLabel, "basisLabel")                                            \
+  X(WorkingView, "workingView")                                          \
+  X(JudgmentLabel, "judgmentLabel")                                      \
+  X(JudgmentCopyButton, "judgmentCopyButton")                            \
+  X(ErrorLabel, "errorLabel")
+KELMORA_DECLARE_ROLES(OtherChargesControl, KELMORA_OTHER_CHARGES_ROLES)
+
+// One line of the item list: a group's heading (no item) or an item.
+struct OtherChargesListLine {
+  std::string text;
+  std::optional<OtherFeeItem> item;
+};
+
+// The lines of the item list in order: each group's heading, then its items
+// with their labels.
+std::span<const OtherChargesListLine> otherChargesList();
+
+class OtherChargesPage final : public Page<OtherChargesControl> {
+ public:
+  // Both must outlive the page.
+  OtherChargesPage(Screen& screen, Desktop& desktop);
+
+  // A new text of a field the chosen item uses evaluates; so does the
+  // closing of any list, the item list after it has shown the item's
+  // fields. A figure button copies its figure, the sentence's button the
+  // sentence; the pointer over either turns its captions red.
+  void changed(OtherChargesControl control) override;
+  void closed(OtherChargesControl control) override;
+  void clicked(OtherChargesControl control) override;
+  void pointerEntered(OtherChargesControl control) override;
+  void pointerLeft(OtherChargesControl control) override;
+
+  // The evaluation.
+  void evaluate();
+
+ private:
+  std::optional<OtherFeeItem> chosenItem() const;
+  bool inUse(OtherChargesControl field) const;
+  void showFieldsOfChosenItem();
+  void evaluateUnguarded();
+  void showResult(const OtherFeeResult& result, std::string_view decimalSymbol);
+  void showOnly(std::string_view error);
+  void hideFigureRowsFrom(std::size_t first);
+  void hideButton(OtherChargesControl button);
+
+  View<OtherChargesControl> view_;
+  Desktop& desktop_;
+  ResultButtons<OtherChargesControl> resultButtons_;
+};
+
+// The error a group's heading gives when it is chosen.
+inline constexpr char kChooseAnItem[] = "请选择标题下的一个计算项目";
+
+}  // namespace kelmora

@@ -1,0 +1,566 @@
+// The rules of the tab "其他费用" on a fake screen drawn from its layout: the
+// item list, the fields each item needs, the results as typed and chosen, the
+// copies, and bad input shown in the result area only.
+#include "pages/other_charges_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "pages/layouts.h"
+#include "pages/other_fee_items.h"
+#include "tests/pages/fake_view.h"
+
+namespace kelmora::test {
+namespace {
+
+using enum OtherChargesControl;
+using enum OtherFeeItem;
+using Lines = std::vector<std::string>;
+using Figures = std::vector<std::pair<std::string, std::string>>;  // caption, figure
+
+const std::string kClipboard = "(what the clipboard held)";
+const std::string kMeasures = "《诉讼费用交纳办法》";
+
+// The line of the item list that holds the item.
+int lineOf(OtherFeeItem item) {
+  const std::span<const OtherChargesListLine> lines = otherChargesList();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].item == item) return static_cast<int>(i);
+  }
+  ADD_FAILURE() << "no line for item " << static_cast<int>(item);
+  return 0;
+}
+
+Lines linesOf(const std::string& text) {
+  Lines lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+constexpr OtherChargesControl kFigureButtons[] = {FirstFigureButton, SecondFigureButton,
+                                                  ThirdFigureButton};
+constexpr OtherChargesControl kFigureLabels[] = {FirstFigureLabel, SecondFigureLabel,
+                                                 ThirdFigureLabel};
+
+class OtherChargesPageTest : public ::testing::Test {
+ protected:
+  OtherChargesPageTest() { view.attach(page); }
+  // The tab never shows a message box, nor the error box of a failure.
+  ~OtherChargesPageTest() override {
+    EXPECT_EQ(desktop.messages, Lines{});
+    EXPECT_EQ(desktop.errors, Lines{});
+  }
+
+  void choose(OtherFeeItem item) { view.choose(ItemList, lineOf(item)); }
+
+  // The figures shown: each visible figure button with its caption.
+  Figures figures() const {
+    Figures shown;
+    for (std::size_t i = 0; i < std::size(kFigureButtons); ++i) {
+      if (view.visible(kFigureButtons[i])) {
+        shown.emplace_back(view.text(kFigureLabels[i]), view.text(kFigureButtons[i]));
+      }
+    }
+    return shown;
+  }
+  Lines working() const { return linesOf(view.text(WorkingView)); }
+  // The captions of the amount fields shown; a field's edit and unit show
+  // with its caption.
+  Lines shownFields() const {
+    const OtherChargesControl fields[][3] = {
+        {FirstAmountLabel, FirstAmountEdit, FirstUnitLabel},
+        {SecondAmountLabel, SecondAmountEdit, SecondUnitLabel}};
+    Lines captions;
+    for (const auto& field : fields) {
+      EXPECT_EQ(view.visible(field[1]), view.visible(field[0])) << controlName(field[1]);
+      EXPECT_EQ(view.visible(field[2]), view.visible(field[0])) << controlName(field[2]);
+      if (view.visible(field[0])) captions.push_back(view.text(field[0]));
+    }
+    return captions;
+  }
+
+  // Nothing but the error: no figure, range, basis, working or sentence.
+  void expectOnlyError(const std::string& error, const std::string& why) {
+    EXPECT_EQ(view.text(ErrorLabel), error) << why;
+    EXPECT_EQ(figures(), Figures{}) << why;
+    for (const OtherChargesControl button : kFigureButtons) {
+      EXPECT_EQ(view.text(button), "") << why;
+    }
+    EXPECT_EQ(view.text(RangeLabel), "") << why;
+    EXPECT_EQ(view.text(BasisLabel), "") << why;
+    EXPECT_EQ(view.text(WorkingView), "") << why;
+    EXPECT_FALSE(view.visible(WorkingView)) << why;
+    EXPECT_EQ(view.text(JudgmentLabel), "") << why;
+    EXPECT_FALSE(view.visible(JudgmentCopyButton)) << why;
+  }
+
+  Journal journal;
+  FakeView<OtherChargesControl> view{journal};
+  FakeDesktop desktop{journal};
+  OtherChargesPage page{view, desktop};
+};
+
+TEST(OtherChargesListTest, EveryItemOnceUnderItsGroupsHeading) {
+  std::set<OtherFeeItem> listed;
+  std::string heading;
+  for (const OtherChargesListLine& line : otherChargesList()) {
+    if (!line.item) {
+      heading = line.text;
+      continue;
+    }
+    const OtherFeeItemInfo& info = otherFeeItem(*line.item);
+    EXPECT_TRUE(listed.insert(*line.item).second) << line.text;
+    EXPECT_EQ(line.text, info.label);
+    EXPECT_EQ(heading, "【" + std::string(info.group) + "】") << line.text;
+  }
+  EXPECT_EQ(listed.size(), otherFeeItems().size());
+  EXPECT_FALSE(otherChargesList().front().item.has_value()) << "the list opens with a heading";
+
+  // The page takes the chosen line by its index: the screen's list holds
+  // these lines, in this order.
+  const ControlLayout* list = findControl(otherChargesLayout(), "itemList");
+  ASSERT_NE(list, nullptr);
+  Lines texts;
+  for (const OtherChargesListLine& line : otherChargesList()) texts.push_back(line.text);
+  EXPECT_EQ(linesOf(std::string(list->text)), texts);
+}
+
+// The tab as drawn is the tab as its first item shows it, before any event.
+TEST_F(OtherChargesPageTest, TheDesignedStartIsTheFirstItemsFields) {
+  const std::size_t start = static_cast<std::size_t>(view.selectedIndex("itemList"));
+  ASSERT_EQ(otherChargesList()[start].item, PropertyCase);
+  EXPECT_EQ(shownFields(), Lines{"诉讼请求金额"});
+  EXPECT_FALSE(view.visible(FeeModeList));
+  EXPECT_EQ(figures(), Figures{});
+  EXPECT_EQ(view.text(ErrorLabel), "");
+  choose(PropertyCase);
+  EXPECT_EQ(shownFields(), Lines{"诉讼请求金额"});
+  EXPECT_FALSE(view.visible(FeeModeList));
+}
+
+TEST_F(OtherChargesPageTest, EachItemShowsTheFieldsItNeedsUnderItsCaptions) {
+  struct Case {
+    OtherFeeItem item;
+    Lines captions;  // of the fields shown
+    bool feeMode = false;
+  };
+  const std::string claim = "诉讼请求金额";
+  const Case cases[] = {
+      {PropertyCase, {claim}},
+      {OtherNonPropertyCase, {}},
+      {IntellectualPropertyWithoutAmount, {}},
+      {IntellectualPropertyWithAmount, {"争议金额"}},
+      {LabourDispute, {}},
+      {TrademarkPatentMaritimeAdministrative, {}},
+      {OtherAdministrative, {}},
+      {JurisdictionObjection, {}},
+      {ExecutionWithoutAmount, {}},
+      {PublicSummons, {}},
+      {ArbitralAward, {}},
+      {Bankruptcy, {"破产财产总额"}},
+      {LiabilityLimitationFund, {}},
+      {MaritimeInjunction, {}},
+      {ShipPriorityClaimSummons, {}},
+      {MaritimeClaimRegistration, {}},
+      {GeneralAverageAdjustment, {}},
+      {MediationOrWithdrawal, {claim}},
+      {SimplifiedProcedure, {claim}},
+      {Appeal, {"上诉请求金额"}},
+      {CounterclaimHeardTogether, {claim}},
+      {Retrial, {"再审请求金额"}},
+      {ChangedClaim, {"原诉讼请求金额", "变更后金额"}},
+      {Shares, {claim, "判决支持金额"}, true},
+  };
+  ASSERT_EQ(std::size(cases), otherFeeItems().size());
+  for (const Case& c : cases) {
+    const std::string why(otherFeeItem(c.item).label);
+    choose(c.item);
+    EXPECT_EQ(shownFields(), c.captions) << why;
+    EXPECT_EQ(view.visible(FeeModeList), c.feeMode) << why;
+    // An item without fields shows its fee or range at once.
+    if (c.captions.empty()) {
+      EXPECT_EQ(view.text(ErrorLabel), "") << why;
+      EXPECT_NE(figures().empty(), view.text(RangeLabel).empty()) << why;
+      EXPECT_EQ(view.text(BasisLabel), otherFeeItem(c.item).basis) << why;
+    }
+  }
+}
+
+TEST_F(OtherChargesPageTest, TheWorkedExamplesAsTypedAndChosen) {
+  struct Case {
+    const char* why;
+    OtherFeeItem item;
+    std::string first, second;
+    int feeMode, rendering;
+    Figures figures;
+    std::string basis;
+    std::string judgment = "";
+    std::string decimal = ".";
+  };
+  const Case cases[] = {
+      {"a property case of 150,000",
+       PropertyCase,
+       "150000",
+       "",
+       0,
+       0,
+       {{"案件受理费", "3300.00"}},
+       "第十三条第（一）项"},
+      {"the same in Chinese numerals",
+       PropertyCase,
+       "150000",
+       "",
+       0,
+       1,
+       {{"案件受理费", "三千三百元"}},
+       "第十三条第（一）项"},
+      {"bankruptcy: the cap reached exactly",
+       Bankruptcy,
+       "111640000",
+       "",
+       0,
+       0,
+       {{"申请费", "300000.00"}},
+       "第十四条第（六）项"},
+      {"bankruptcy: capped",
+       Bankruptcy,
+       "200000000",
+       "",
+       0,
+       0,
+       {{"申请费", "300000.00"}},
+       "第十四条第（六）项"},
+      {"bankruptcy: a fen below the cap",
+       Bankruptcy,
+       "111639996",
+       "",
+       0,
+       0,
+       {{"申请费", "299999.99"}},
+       "第十四条第（六）项"},
+      {"a claim raised",
+       ChangedClaim,
+       "100000",
+       "150000",
+       0,
+       0,
+       {{"原案件受理费", "2300.00"}, {"变更后案件受理费", "3300.00"}, {"应补交", "1000.00"}},
+       "第二十一条第（一）项"},
+      {"a claim lowered",
+       ChangedClaim,
+       "150000",
+       "80000",
+       0,
+       0,
+       {{"原案件受理费", "3300.00"}, {"变更后案件受理费", "1800.00"}, {"应退还", "1500.00"}},
+       "第二十一条第（二）项"},
+      {"two thirds upheld",
+       Shares,
+       "150000",
+       "100000",
+       0,
+       0,
+       {{"案件受理费", "3300.00"}, {"原告负担", "1100.00"}, {"被告负担", "2200.00"}},
+       "第二十九条第二款",
+       "案件受理费3300元，由原告负担1100元，被告负担2200元。"},
+      {"two thirds upheld, the fee halved",
+       Shares,
+       "150000",
+       "100000",
+       1,
+       0,
+       {{"减半收取", "1650.00"}, {"原告负担", "550.00"}, {"被告负担", "1100.00"}},
+       "第二十九条第二款",
+       "案件受理费3300元，减半收取计1650元，由原告负担550元，被告负担1100元。"},
+      {"a third upheld: the defendant's share rounded",
+       Shares,
+       "9000",
+       "3000",
+       0,
+       0,
+       {{"案件受理费", "50.00"}, {"原告负担", "33.33"}, {"被告负担", "16.67"}},
+       "第二十九条第二款",
+       "案件受理费50元，由原告负担33.33元，被告负担16.67元。"},
+      {"the same in Chinese numerals",
+       Shares,
+       "9000",
+       "3000",
+       0,
+       1,
+       {{"案件受理费", "五十元"},
+        {"原告负担", "三十三元三角三分"},
+        {"被告负担", "一十六元六角七分"}},
+       "第二十九条第二款",
+       "案件受理费50元，由原告负担33.33元，被告负担16.67元。"},
+      {"the user's decimal symbol, read and shown",
+       Shares,
+       "10001,80",
+       "5000,90",
+       0,
+       0,
+       {{"案件受理费", "50,04"}, {"原告负担", "25,02"}, {"被告负担", "25,02"}},
+       "第二十九条第二款",
+       "案件受理费50,04元，由原告负担25,02元，被告负担25,02元。",
+       ","},
+      {"a fee per case",
+       LabourDispute,
+       "",
+       "",
+       0,
+       0,
+       {{"案件受理费", "10.00"}},
+       "第十三条第（四）项"},
+  };
+  for (const Case& c : cases) {
+    desktop.decimal = c.decimal;
+    view.select(FeeModeList, c.feeMode);
+    view.select(RenderingList, c.rendering);
+    choose(c.item);
+    view.type(FirstAmountEdit, c.first);
+    view.type(SecondAmountEdit, c.second);
+    EXPECT_EQ(view.text(ErrorLabel), "") << c.why;
+    EXPECT_EQ(figures(), c.figures) << c.why;
+    EXPECT_EQ(view.text(BasisLabel), kMeasures + c.basis) << c.why;
+    EXPECT_EQ(view.text(JudgmentLabel), c.judgment) << c.why;
+    EXPECT_EQ(view.visible(JudgmentCopyButton), !c.judgment.empty()) << c.why;
+    EXPECT_EQ(view.text(RangeLabel), "") << c.why;
+  }
+}
+
+TEST_F(OtherChargesPageTest, TheWorkingOneLinePerBandAndTheTotal) {
+  view.type(FirstAmountEdit, "150000");
+  EXPECT_EQ(working(), (Lines{"不超过1万元：50元", "超过1万元至10万元的部分：90000元×2.5%=2250元",
+                              "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元"}));
+  EXPECT_TRUE(view.visible(WorkingView));
+
+  choose(Shares);
+  view.type(SecondAmountEdit, "100000");
+  view.choose(FeeModeList, 1);
+  EXPECT_EQ(working(), (Lines{"不超过1万元：50元", "超过1万元至10万元的部分：90000元×2.5%=2250元",
+                              "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元",
+                              "减半：3300元÷2=1650元", "被告负担：1650元×100000÷150000=1100元",
+                              "原告负担：1650元−1100元=550元"}));
+
+  // A fee per case has no working, and the working's place goes.
+  choose(PublicSummons);
+  EXPECT_EQ(view.text(WorkingView), "");
+  EXPECT_FALSE(view.visible(WorkingView));
+}
+
+// On each upper bound of a band the working ends in that band; a fen above,
+// the next band starts with that fen.
+TEST_F(OtherChargesPageTest, BandEdges) {
+  struct Edge {
+    std::string amount;
+    std::string fee;
+    std::size_t bands;      // the band lines at the edge
+    std::string boundText;  // as the Measures write the bound
+  };
+  const Edge edges[] = {
+      {"10000", "50.00", 1, "1万元"},           {"100000", "2300.00", 2, "10万元"},
+      {"200000", "4300.00", 3, "20万元"},       {"500000", "8800.00", 4, "50万元"},
+      {"1000000", "13800.00", 5, "100万元"},    {"2000000", "22800.00", 6, "200万元"},
+      {"5000000", "46800.00", 7, "500万元"},    {"10000000", "81800.00", 8, "1000万元"},
+      {"20000000", "141800.00", 9, "2000万元"},
+  };
+  for (const Edge& edge : edges) {
+    view.type(FirstAmountEdit, edge.amount);
+    EXPECT_EQ(figures(), (Figures{{"案件受理费", edge.fee}})) << edge.amount;
+    Lines lines = working();
+    ASSERT_EQ(lines.size(), edge.bands + 1) << edge.amount;
+    EXPECT_NE(lines[edge.bands - 1].find(edge.boundText), std::string::npos)
+        << lines[edge.bands - 1];
+
+    const std::string above = edge.amount + ".01";
+    view.type(FirstAmountEdit, above);
+    EXPECT_EQ(figures(), (Figures{{"案件受理费", edge.fee}})) << above;
+    lines = working();
+    ASSERT_EQ(lines.size(), edge.bands + 2) << above;
+    EXPECT_TRUE(lines[edge.bands].starts_with("超过" + edge.boundText)) << lines[edge.bands];
+    EXPECT_NE(lines[edge.bands].find("：0.01元×"), std::string::npos) << lines[edge.bands];
+  }
+}
+
+TEST_F(OtherChargesPageTest, OnlyAClosingListEvaluates) {
+  choose(Shares);
+  view.type(FirstAmountEdit, "9000");
+  view.type(SecondAmountEdit, "3000");
+  journal.clear();
+  view.select(RenderingList, 1);
+  view.select(FeeModeList, 1);
+  EXPECT_EQ(journal.entries(), Lines{});
+  EXPECT_EQ(view.text(SecondFigureButton), "33.33");
+
+  view.choose(RenderingList, 1);
+  EXPECT_EQ(figures(), (Figures{{"减半收取", "二十五元"},
+                                {"原告负担", "一十六元六角七分"},
+                                {"被告负担", "八元三角三分"}}));
+  view.choose(FeeModeList, 0);
+  EXPECT_EQ(view.text(FirstFigureButton), "五十元");
+}
+
+TEST_F(OtherChargesPageTest, AClickCopiesTheFigureOrTheSentenceAndThePointerReddensItsCaption) {
+  choose(Shares);
+  view.type(FirstAmountEdit, "150000");
+  view.type(SecondAmountEdit, "100000");
+  struct Case {
+    OtherChargesControl button;
+    OtherChargesControl caption;
+    std::string copied;
+  };
+  const Case cases[] = {
+      {FirstFigureButton, FirstFigureLabel, "3300.00"},
+      {SecondFigureButton, SecondFigureLabel, "1100.00"},
+      {ThirdFigureButton, ThirdFigureLabel, "2200.00"},
+      {JudgmentCopyButton, JudgmentLabel, "案件受理费3300元，由原告负担1100元，被告负担2200元。"},
+  };
+  for (const Case& c : cases) {
+    view.hover(c.button);
+    EXPECT_EQ(view.colour(c.caption), TextColour::Red) << c.copied;
+    view.click(c.button);
+    EXPECT_EQ(desktop.clipboard, c.copied);
+    view.leave(c.button);
+    EXPECT_EQ(view.colour(c.caption), TextColour::Black) << c.copied;
+  }
+  // Every copy button bears the fee tabs' hint.
+  for (const std::string_view button :
+       {"firstFigureButton", "secondFigureButton", "thirdFigureButton", "judgmentCopyButton"}) {
+    const ControlLayout* drawn = findControl(otherChargesLayout(), button);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->hint, kResultButtonHint) << button;
+    EXPECT_EQ(drawn->kind, ControlKind::FlatButton) << button;
+  }
+
+  // The pointer on a button that an evaluation hides: its caption does not
+  // come back red.
+  view.hover(ThirdFigureButton);
+  view.hover(JudgmentCopyButton);
+  choose(Bankruptcy);
+  view.type(FirstAmountEdit, "1000000");
+  choose(Shares);
+  view.type(SecondAmountEdit, "0");
+  EXPECT_EQ(view.colour(ThirdFigureLabel), TextColour::Black);
+  EXPECT_EQ(view.colour(JudgmentLabel), TextColour::Black);
+}
+
+TEST_F(OtherChargesPageTest, BadInputShowsOnlyWhatIsWrongAndNothingIsCopied) {
+  struct Case {
+    const char* why;
+    OtherFeeItem item;
+    std::string first, second;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"an empty field", PropertyCase, "", "", "请输入诉讼请求金额"},
+      {"the second field empty", Shares, "150000", "", "请输入判决支持金额"},
+      {"bad text", Appeal, "12元", "", "上诉请求金额填写有误"},
+      {"upheld above claimed", Shares, "150000", "150000.01", "判决支持金额不能大于诉讼请求金额"},
+      {"a claim of 0", Shares, "0", "0", "诉讼请求金额不能为0"},
+      {"negative", Retrial, "-5", "", "再审请求金额不能为负数"},
+      {"too large", Bankruptcy, "10000000000000.01", "", "破产财产总额不能超过十万亿元"},
+      {"finer than a fen", ChangedClaim, "100000", "1.005", "变更后金额只能精确到分"},
+      {"a claim changed to the same amount", ChangedClaim, "100", "1e2",
+       "变更后金额与原诉讼请求金额相同"},
+  };
+  const ControlLayout* errorLine = findControl(otherChargesLayout(), "errorLabel");
+  ASSERT_NE(errorLine, nullptr);
+  EXPECT_EQ(errorLine->colour, LayoutColour::Red);
+  for (const Case& c : cases) {
+    // A full result first, which the bad input must take away whole.
+    choose(Shares);
+    view.type(FirstAmountEdit, "150000");
+    view.type(SecondAmountEdit, "100000");
+    ASSERT_EQ(figures().size(), 3u) << c.why;
+
+    choose(c.item);
+    view.type(FirstAmountEdit, c.first);
+    view.type(SecondAmountEdit, c.second);
+    expectOnlyError(c.error, c.why);
+    desktop.clipboard = kClipboard;
+    for (const OtherChargesControl button : kFigureButtons) view.click(button);
+    view.click(JudgmentCopyButton);
+    EXPECT_EQ(desktop.clipboard, kClipboard) << c.why;
+  }
+
+  // A good amount puts the figures back and takes the error away.
+  view.type(SecondAmountEdit, "150000");
+  EXPECT_EQ(view.text(ErrorLabel), "");
+  EXPECT_EQ(figures().size(), 3u);
+}
+
+TEST_F(OtherChargesPageTest, AFieldThatStaysKeepsItsTextAndOneThatGoesIsEmptied) {
+  view.type(FirstAmountEdit, "150000");
+  choose(Appeal);
+  EXPECT_EQ(view.text(FirstAmountLabel), "上诉请求金额");
+  EXPECT_EQ(view.text(FirstAmountEdit), "150000");
+  EXPECT_EQ(figures(), (Figures{{"案件受理费", "3300.00"}}));
+
+  // The typing goes on in the first field still empty.
+  view.clearFocus();
+  choose(Shares);
+  EXPECT_TRUE(view.hasFocus(SecondAmountEdit));
+  EXPECT_EQ(view.text(ErrorLabel), "请输入判决支持金额");
+  view.type(SecondAmountEdit, "100000");
+
+  choose(ChangedClaim);
+  EXPECT_EQ(view.text(FirstAmountEdit), "150000");
+  EXPECT_EQ(view.text(SecondAmountEdit), "100000");
+  EXPECT_EQ(view.text(SecondAmountLabel), "变更后金额");
+  EXPECT_EQ(view.text(ThirdFigureLabel), "应退还");
+
+  // Emptying the field that goes evaluates nothing of its own.
+  journal.clear();
+  choose(PropertyCase);
+  EXPECT_EQ(view.text(SecondAmountEdit), "");
+  for (const std::string& entry : journal.entries()) {
+    EXPECT_FALSE(entry.starts_with(" ")) << "nested: " << entry;
+  }
+  EXPECT_EQ(figures(), (Figures{{"案件受理费", "3300.00"}}));
+
+  view.clearFocus();
+  choose(Shares);
+  EXPECT_EQ(view.text(SecondAmountEdit), "") << "a field that comes back starts empty";
+  EXPECT_TRUE(view.hasFocus(SecondAmountEdit));
+
+  choose(LabourDispute);
+  EXPECT_EQ(view.text(FirstAmountEdit), "");
+  EXPECT_FALSE(view.visible(FirstAmountEdit));
+  EXPECT_EQ(figures(), (Figures{{"案件受理费", "10.00"}}));
+  choose(PropertyCase);
+  EXPECT_TRUE(view.hasFocus(FirstAmountEdit));
+}
+
+TEST_F(OtherChargesPageTest, AHeadingIsNoItem) {
+  view.type(FirstAmountEdit, "150000");
+  for (const int heading : {0, lineOf(Shares) - 1}) {
+    ASSERT_FALSE(otherChargesList()[static_cast<std::size_t>(heading)].item.has_value());
+    view.choose(ItemList, heading);
+    expectOnlyError(kChooseAnItem, otherChargesList()[static_cast<std::size_t>(heading)].text);
+    EXPECT_FALSE(view.visible(FirstAmountEdit));
+    EXPECT_FALSE(view.visible(SecondAmountEdit));
+    EXPECT_FALSE(view.visible(FeeModeList));
+  }
+}
+
+// Texts far beyond the fee tabs' ten bytes are read, and a long bad text is
+// only an error: no box either way.
+TEST_F(OtherChargesPageTest, LongTextsNeedNoMessageBox) {
+  view.type(FirstAmountEdit, "123456789012.34");
+  EXPECT_EQ(figures(), (Figures{{"案件受理费", "617325745.06"}}));
+  view.type(FirstAmountEdit, std::string(200, '9'));
+  EXPECT_EQ(view.text(ErrorLabel), "诉讼请求金额不能超过十万亿元");
+}
+
+}  // namespace
+}  // namespace kelmora::test
