@@ -92,6 +92,7 @@ struct ControlLayout {
   bool disabled = false;           // shown, but takes no input
   bool wraps = false;              // a label whose text wraps within its place
   bool fillsPage = false;          // grows and shrinks with its page
+  bool scrolls = false;            // a text view with a vertical scroll bar for a longer text
   PictureFit fit = PictureFit::Stretch;
   double date = 0;  // a date picker's or month calendar's designed value (an OLE date)
 };

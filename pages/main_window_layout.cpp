@@ -57,6 +57,7 @@ constexpr MainWindowLayout kMainWindow{
     .header = kHeader,
     .tabRowFont = song(15, true),
     .tabRowColour = C::Black,
+    .tabRowPadding = 4,
     .tabs = kTabs,
     .statusBarHeight = 19,
     .statusPanels = kStatusPanels,

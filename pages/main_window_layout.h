@@ -32,6 +32,7 @@ struct MainWindowLayout {
   const PageLayout& header;
   LayoutFont tabRowFont;
   LayoutColour tabRowColour;
+  int tabRowPadding;  // on each side of a caption in its tab, so that six tabs fit in one row
   std::span<const TabLayout> tabs;  // in order; the first is shown at the start
   int statusBarHeight;
   std::span<const StatusPanelLayout> statusPanels;

@@ -10,6 +10,7 @@
 
 #include "pages/handler_guard.h"
 #include "qt/page_host.h"
+#include "qt/tab_row_style.h"
 #include "qt/widget_look.h"
 
 namespace kelmora {
@@ -71,6 +72,7 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
   // The tab row gets its bold with its size, so no bold face of a size that
   // is never drawn is loaded.
   pageTabs_->setFont(pixelFont(layout_.tabRowFont));
+  useTabPadding(*pageTabs_->tabBar(), layout_.tabRowPadding);
   setPaletteColour(*pageTabs_, QPalette::WindowText, colourOf(layout_.tabRowColour));
   for (const TabLayout& tab : layout_.tabs) {
     auto* sheet = new QWidget;

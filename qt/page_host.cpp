@@ -78,7 +78,10 @@ QPlainTextEdit* makeTextView(const ControlLayout& control, QWidget* parent) {
   } else {
     view->setFrameShape(QFrame::NoFrame);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text longer than its place shows a scroll bar where the layout says
+    // it may scroll.
+    view->setVerticalScrollBarPolicy(control.scrolls ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setPlainText(qString(control.text));
   }

@@ -129,6 +129,7 @@ void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id
     text += c;
   }
   DWORD style = WS_CHILD | kind.style;
+  if (control.scrolls) style |= WS_VSCROLL | ES_AUTOVSCROLL;
   if (item.visible) style |= WS_VISIBLE;
   if (control.disabled) style |= WS_DISABLED;
   const RECT rect = windowRect(layout, item, text, dpi);

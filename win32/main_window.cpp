@@ -88,6 +88,9 @@ PageHost& MainWindow::screen(ScreenId screen) {
 void MainWindow::setOwnFonts() {
   SendMessageW(tabControl_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(layout_.tabRowFont, dpi_)),
                FALSE);
+  // The padding beside each caption, and Windows' own above and below it.
+  SendMessageW(tabControl_, TCM_SETPADDING, 0,
+               MAKELPARAM(scaled(layout_.tabRowPadding, dpi_), scaled(3, dpi_)));
   SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(layout_.font, dpi_)),
                FALSE);
   std::vector<int> parts;
