@@ -15,6 +15,7 @@
 #include "qt/qt_desktop.h"
 #include "qt/startup.h"
 #include "store/hive_registry.h"
+#include "store/machine_official_holidays.h"
 #include "version_info.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QString::fromUtf8(kelmora::kDesktopFileName));
   QApplication::setWindowIcon(kelmora::applicationIcon());
   kelmora::prepareApplication();
+  kelmora::loadMachineOfficialCalendar();
   QTemporaryDir temporary;
   const std::filesystem::path root = argc > 2
                                          ? std::filesystem::path(argv[2])

@@ -14,7 +14,13 @@ foreach(size IN LISTS kelmora_icon_sizes)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME kelmora.png)
 endforeach()
+# Beside the README, a short note for administrators on the machine-wide
+# holiday file (which the package neither installs nor removes).
+set(KELMORA_HOLIDAYS_FILE_PLACE ${KELMORA_OFFICIAL_HOLIDAYS_FILE})
+configure_file(${kelmora_resources}/official_holidays.README.in
+               ${KELMORA_GENERATED_DIR}/official_holidays.README @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${kelmora_resources}/official_holidays.LICENSE
+              ${KELMORA_GENERATED_DIR}/official_holidays.README
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelmora)
 
 # The machine-wide hive's directory: written by administrators only (0755);
@@ -45,7 +51,7 @@ set(CPACK_PACKAGE_VENDOR "The Kelmora project")
 set(CPACK_PACKAGE_CONTACT "The Kelmora project")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "litigation fee and hearing date calculator for Chinese courts")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n Kelmora computes the litigation fees of the Measures on the Payment of\n Litigation Costs (State Council Decree No. 481) and the hearing date\n after service by public notice (${PROJECT_DESCRIPTION}).")
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n Kelmora computes the litigation fees of the Measures on the Payment of\n Litigation Costs (State Council Decree No. 481) and the hearing date\n after service by public notice (${PROJECT_DESCRIPTION}).\n .\n Newer years of the official holiday calendar can be added without a new\n release in ${KELMORA_OFFICIAL_HOLIDAYS_FILE}, read at start; see\n /usr/share/doc/kelmora/official_holidays.README.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

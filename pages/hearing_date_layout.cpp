@@ -47,6 +47,12 @@ constexpr ControlLayout kControls[] = {
     // wrapping, five characters a line.
     {.name = "holidayNoteLabel", .kind = K::Label, .x = 395, .y = 112, .width = 60, .height = 120,
      .font = song(12), .colour = C::Maroon, .wraps = true},
+    // Below it, in red, where the hearing date moves off a rest day: up to
+    // eleven lines of 12 px, from below the third line of the note above (the
+    // longest holiday's note, 抗战胜利70周年纪念日假期, takes three) to the
+    // foot of the tab.
+    {.name = "legalNoteLabel", .kind = K::Label, .x = 395, .y = 150, .width = 60, .height = 136,
+     .font = song(12), .colour = C::Red, .wraps = true},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "qt/qt_desktop.h"
 #include "qt/startup.h"
 #include "store/hive_registry.h"
+#include "store/machine_official_holidays.h"
 #include "version_info.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   kelmora::QtDesktop desktop;
   return kelmora::runStartUp(desktop, [&desktop] {
     kelmora::prepareApplication();
+    // The official calendar of the run: the built-in years and the machine's
+    // holiday file, read once here.
+    kelmora::loadMachineOfficialCalendar();
     kelmora::HiveRegistry registry = kelmora::HiveRegistry::forThisUser();
     kelmora::runMainWindow(desktop, registry);
   });

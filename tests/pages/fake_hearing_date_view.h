@@ -13,7 +13,9 @@ class FakeHearingDateView final : public FakeView<HearingDateControl> {
   using FakeView<HearingDateControl>::FakeView;
 
   // The user picks a notice date; the picker keeps its time of day.
-  void pickNoticeDate(const CivilDate& date) { pickDate(HearingDateControl::NoticeDatePicker, date); }
+  void pickNoticeDate(const CivilDate& date) {
+    pickDate(HearingDateControl::NoticeDatePicker, date);
+  }
   // The day the calendar shows.
   CivilDate calendarDate() const { return selectedDay(HearingDateControl::HearingCalendar); }
 };

@@ -4,8 +4,8 @@
 // an edit's text reports the change to the page before it returns; a set to
 // the text already there reports nothing. Everything the page does is written,
 // in order, to a journal shared with the fake desktop; what a nested change
-// handler does is indented under the set that fired it. Hints are kept but not
-// journalled.
+// handler does is indented under the set that fired it. Hints start as the
+// layout's and are kept but not journalled.
 #pragma once
 
 #include <functional>
@@ -101,6 +101,7 @@ class FakeView : public Screen {
     for (const ControlLayout& control : layout_.controls) {
       if (control.kind != ControlKind::DropDownList)
         texts_[std::string(control.name)] = control.text;
+      if (!control.hint.empty()) hints_[std::string(control.name)] = control.hint;
       selected_[std::string(control.name)] = control.firstItem;
       visible_[std::string(control.name)] = !control.hidden;
       if (control.kind == ControlKind::DatePicker) dates_[std::string(control.name)] = control.date;
