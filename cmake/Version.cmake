@@ -1,6 +1,6 @@
 # The one source of the version: the project's version (and the facts beside
 # it here) fill in the version header, the desktop entry, the AppStream
-# metainfo and the Windows version resource.
+# metainfo, the Windows version resource, and the facts for the scripts.
 set(KELMORA_PRODUCT_NAME "Kelmora")
 set(KELMORA_PRODUCT_VERSION "第四版（正式版）")
 set(KELMORA_MAKER "Kelmora 项目")
@@ -20,6 +20,14 @@ set(KELMORA_MANIFEST ${KELMORA_GENERATED_DIR}/kelmora.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/resources/kelmora.manifest.in ${KELMORA_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/resources/kelmora.rc.in
                ${KELMORA_GENERATED_DIR}/kelmora.rc @ONLY)
+# The same facts for the scripts that check the packages
+# (scripts/package-test-windows), one name=value a line.
+file(CONFIGURE OUTPUT ${KELMORA_GENERATED_DIR}/version_facts.txt @ONLY CONTENT "\
+product_name=@KELMORA_PRODUCT_NAME@
+version=@PROJECT_VERSION@
+description=@PROJECT_DESCRIPTION@
+maker=@KELMORA_MAKER@
+")
 
 # The generated version header, for the front ends.
 add_library(kelmora_version INTERFACE)

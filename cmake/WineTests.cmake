@@ -23,7 +23,15 @@ add_custom_command(
 add_custom_target(wineprefix ALL DEPENDS ${KELMORA_WINEPREFIX}/.kelmora-ready)
 
 set(KELMORA_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian: googletest)")
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-set(BUILD_SHARED_LIBS OFF)
-add_subdirectory(${KELMORA_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# GoogleTest's settings hold in this function's scope only, so in GoogleTest's
+# folder and nowhere else: static libraries with GoogleMock, nothing to install
+# (its options take these variables rather than making cache entries of their
+# own), and none of the project's flags (kelmora_build_options).
+function(kelmora_add_googletest)
+  set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+  set(BUILD_SHARED_LIBS OFF)
+  set(BUILD_GMOCK ON)
+  set(INSTALL_GTEST OFF)
+  add_subdirectory(${KELMORA_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+endfunction()
+kelmora_add_googletest()

@@ -33,16 +33,13 @@ done
 
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 . "$root/scripts/lib/xvfb.sh"
+. "$root/scripts/lib/wine.sh"
 work=$(mktemp -d)
 started_wine=
-stop_wine() {
-  wineserver -k 2>/dev/null || true
-  timeout 20 wineserver -w 2>/dev/null || true
-}
 cleanup() {
   if [ -n "$started_wine" ]; then
     wine reg delete 'HKCU\Software\KelmoraStartupBench' /f </dev/null >/dev/null 2>&1 || true
-    stop_wine
+    kelmora_stop_wine "$WINEPREFIX"
   fi
   kelmora_stop_xvfb
   rm -rf "$work"
@@ -55,7 +52,7 @@ else
   kelmora_start_xvfb
   display_note="$DISPLAY (Xvfb)"
 fi
-stop_wine
+kelmora_stop_wine "$WINEPREFIX"
 started_wine=1
 # A server that stays until the end, and Wine's services: every timed run
 # finds them warm.

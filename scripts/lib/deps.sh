@@ -1,6 +1,7 @@
 # Installs with apt-get whatever of Kelmora's build, test and run needs is
 # missing on a Debian 12 machine (the Windows cross build and Wine included).
-# Sourced by scripts/test, scripts/test-windows and scripts/run.
+# Sourced by scripts/test, scripts/test-windows and scripts/run, and by
+# scripts/package-test for kelmora_apt_get.
 kelmora_packages=(
   g++ cmake ninja-build pkg-config file dpkg-dev util-linux
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -13,6 +14,14 @@ kelmora_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis googletest
 )
 
+# kelmora_apt_get ARGS...: apt-get as root (through sudo when this is not
+# root), without questions.
+kelmora_apt_get() {
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"
+}
+
 kelmora_install_deps() {
   local missing=() pkg
   for pkg in "${kelmora_packages[@]}"; do
@@ -22,9 +31,7 @@ kelmora_install_deps() {
   done
   if ((${#missing[@]})); then
     echo "== installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    kelmora_apt_get update -qq
+    kelmora_apt_get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 }
