@@ -183,6 +183,10 @@ void expectKind(const ControlLayout& control, const QWidget& widget) {
       EXPECT_EQ(view->lineWrapMode(),
                 document ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
       EXPECT_EQ(view->frameShape() == QFrame::NoFrame, !document);
+      // A document scrolls always; a text view only where the layout lets it.
+      EXPECT_EQ(view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff,
+                document || control.scrolls);
+      EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
       break;
     }
     case ControlKind::Picture:
@@ -413,6 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DrawnScreenTest,
                          ::testing::Values(ScreenCase{"CaseFee", caseFeeLayout},
                                            ScreenCase{"ApplicationFee", applicationFeeLayout},
                                            ScreenCase{"HearingDate", hearingDateLayout},
+                                           ScreenCase{"OtherCharges", otherChargesLayout},
                                            ScreenCase{"LawText", lawTextLayout},
                                            ScreenCase{"About", aboutLayout},
                                            ScreenCase{"BaseAmountDialog", baseAmountDialogLayout},
@@ -458,6 +463,19 @@ TEST_F(MainWindowLayoutTest, TheTabsHoldTheirScreensUnderTheirCaptions) {
     EXPECT_EQ(screen.parentWidget(), tabs.widget(i));
   }
   EXPECT_EQ(tabs.currentIndex(), 0);
+}
+
+// At the designed size every caption shows in the one row, with no scroll
+// arrows to reach the last tab (they would also take the Tab key).
+TEST_F(MainWindowLayoutTest, EveryTabFitsInTheOneRow) {
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTabBar& row = *window.pageTabs().tabBar();
+  ASSERT_EQ(row.count(), static_cast<int>(designed.tabs.size()));
+  EXPECT_LE(row.tabRect(row.count() - 1).right(), row.width() - 1);
+  for (const QToolButton* arrow : row.findChildren<QToolButton*>()) {
+    EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
+  }
 }
 
 TEST_F(MainWindowLayoutTest, TheStatusBarHoldsItsPanelsInOrder) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -79,12 +80,13 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelected) {
       {"caseFeeSheet", "案件受理费", "caseFeeTab"},
       {"applicationFeeSheet", "申请费", "applicationFeeTab"},
       {"hearingDateSheet", "公告开庭日", "hearingDateTab"},
+      {"otherChargesSheet", "其他费用", "otherChargesTab"},
       {"lawTextSheet", "新办法", "lawTextTab"},
       {"aboutSheet", "关于作者", "aboutTab"},
   };
   showAndActivate();
   QTabWidget& tabs = pageTabs();
-  ASSERT_EQ(tabs.count(), 5);
+  ASSERT_EQ(tabs.count(), static_cast<int>(std::size(sheets)));
   EXPECT_EQ(tabs.currentWidget(), &widget("caseFeeSheet"));
   for (int i = 0; i < tabs.count(); ++i) {
     const Sheet& s = sheets[i];
