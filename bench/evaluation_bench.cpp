@@ -16,9 +16,11 @@
 #include <functional>
 #include <vector>
 
-#include "qt/application_fee_tab.h"
-#include "qt/base_amount_dialog_window.h"
-#include "qt/case_fee_tab.h"
+#include "pages/application_fee_page.h"
+#include "pages/base_amount_dialog.h"
+#include "pages/case_fee_page.h"
+#include "qt/dialog_host.h"
+#include "qt/page_host.h"
 #include "qt/qt_desktop.h"
 #include "store/base_amount_store.h"
 #include "store/hive_registry.h"
@@ -84,9 +86,14 @@ int main(int argc, char** argv) {
 
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  kelmora::BaseAmountDialogWindow dialogWindow(desktop, registry);
-  auto* caseFees = new kelmora::CaseFeeTab(desktop, registry, dialogWindow.dialog(), &window);
-  auto* applicationFees = new kelmora::ApplicationFeeTab(desktop, &window);
+  kelmora::DialogHost dialogWindow(kelmora::baseAmountDialogWindow(), desktop);
+  kelmora::BaseAmountDialog dialog(dialogWindow.host(), dialogWindow, desktop, registry);
+  auto* caseFees = new kelmora::PageHost(kelmora::caseFeeLayout(), desktop, &window);
+  kelmora::CaseFeePage caseFeePage(*caseFees, desktop, registry, dialog);
+  caseFees->setEvents(&caseFeePage);
+  auto* applicationFees = new kelmora::PageHost(kelmora::applicationFeeLayout(), desktop, &window);
+  kelmora::ApplicationFeePage applicationFeePage(*applicationFees, desktop);
+  applicationFees->setEvents(&applicationFeePage);
   layout->addWidget(caseFees);
   layout->addWidget(applicationFees);
   window.resize(464, 600);
@@ -97,5 +104,8 @@ int main(int argc, char** argv) {
   Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")), *caseFees);
   Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")),
         *applicationFees);
+  // The pages go before their hosts, which the window destroys.
+  caseFees->setEvents(nullptr);
+  applicationFees->setEvents(nullptr);
   return 0;
 }

@@ -10,7 +10,10 @@
 namespace kelmora {
 
 DialogHost::DialogHost(const WindowLayout& window, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), window_(window), screen_(new PageHost(window.page, desktop, this)) {
+    : QDialog(parent),
+      window_(window),
+      desktop_(desktop),
+      screen_(new PageHost(window.page, desktop, this)) {
   setObjectName(qString(window.page.name) + QStringLiteral("Window"));
   setWindowTitle(qString(window.title));
   // A resizable frame with the system menu, minimise and maximise boxes.
@@ -52,7 +55,8 @@ void DialogHost::closeEvent(QCloseEvent* event) {
   // The window closes only through its page, which then hides it.
   event->ignore();
   if (isVisible() && events_ != nullptr && !window_.closeBoxButton.empty()) {
-    events_->screenEvent(ScreenEvent::Clicked, window_.closeBoxButton);
+    runGuarded(desktop_,
+               [this] { events_->screenEvent(ScreenEvent::Clicked, window_.closeBoxButton); });
   }
 }
 

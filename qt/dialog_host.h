@@ -20,7 +20,7 @@ class DialogHost final : public QDialog, public ModalWindow {
  public:
   DialogHost(const WindowLayout& window, Desktop& desktop, QWidget* parent = nullptr);
 
-  PageHost& screen() { return *screen_; }
+  PageHost& host() { return *screen_; }
   void setEvents(ScreenEvents* events);
 
   void runModal() override;
@@ -32,6 +32,7 @@ class DialogHost final : public QDialog, public ModalWindow {
 
  private:
   const WindowLayout& window_;
+  Desktop& desktop_;
   PageHost* screen_;
   ScreenEvents* events_ = nullptr;
 };

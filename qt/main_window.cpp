@@ -24,27 +24,6 @@ QVBoxLayout* tightLayout(QWidget& widget) {
   return layout;
 }
 
-// Puts `widget` after the last widget that tabbing reaches in its window.
-void moveToEndOfFocusChain(QWidget& window, QWidget& widget) {
-  QWidget* last = nullptr;
-  for (QWidget* next = window.nextInFocusChain(); next != &window;
-       next = next->nextInFocusChain()) {
-    if (next != &widget && (next->focusPolicy() & Qt::TabFocus)) last = next;
-  }
-  if (last) QWidget::setTabOrder(last, &widget);
-}
-
-// The widget of the header that tabbing reaches last: everything in the
-// tabs comes first.
-QWidget* lastInFocusChain(PageHost& header) {
-  for (auto control = header.layout().controls.rbegin(); control != header.layout().controls.rend();
-       ++control) {
-    QWidget* widget = header.widget(control->name);
-    if (widget->focusPolicy() & Qt::TabFocus) return widget;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& baseAmountDialog,
@@ -63,6 +42,9 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
   setFont(pixelFont(layout_.font));
 
   QVBoxLayout* column = tightLayout(*this);
+  // The header is made first, so tabbing, which starts at the tab row, runs
+  // through the tabs (made later, also those built when first selected) and
+  // reaches the header last.
   header_ = new PageHost(layout_.header, desktop_, this);
   header_->setFixedHeight(layout_.header.height);
   column->addWidget(header_);
@@ -124,8 +106,6 @@ PageHost& MainWindow::build(int tab) {
   host->setEvents(&pages_.attach(layout.screen, *host));
   sheet->layout()->addWidget(host);
   host->show();
-  // Tabbing runs through the tab row and its tabs first, then the header.
-  if (QWidget* last = lastInFocusChain(*header_)) moveToEndOfFocusChain(*this, *last);
   return *host;
 }
 
@@ -133,7 +113,7 @@ void MainWindow::buildSelectedTab() {
   if (pageTabs_->currentIndex() >= 0) build(pageTabs_->currentIndex());
 }
 
-PageHost& MainWindow::screen(ScreenId screen) {
+PageHost& MainWindow::host(ScreenId screen) {
   for (std::size_t i = 0; i < layout_.tabs.size(); ++i) {
     if (layout_.tabs[i].screen == screen) return build(static_cast<int>(i));
   }

@@ -34,7 +34,7 @@ class MainWindow final : public QWidget {
   PageHost& header() { return *header_; }
   QTabWidget& pageTabs() { return *pageTabs_; }
   // The host of a tab's screen, built here if its tab has not been selected yet.
-  PageHost& screen(ScreenId screen);
+  PageHost& host(ScreenId screen);
   const MainWindowPages& pages() const { return pages_; }
 
  protected:

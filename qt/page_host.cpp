@@ -116,6 +116,9 @@ int frameStyleOf(PageFrame frame) {
 PageHost::PageHost(const PageLayout& layout, Desktop& desktop, QWidget* parent)
     : QFrame(parent), layout_(layout), desktop_(desktop) {
   setObjectName(qString(layout.name));
+  // At its designed size from the start, so a control that fills the page is
+  // laid out once, not first at a default size.
+  resize(layout.width, layout.height);
   setFrameStyle(frameStyleOf(layout.frame));
   setLineWidth(layout.frame == PageFrame::Raised ? 2 : 1);
   setFont(pixelFont(layout.font));

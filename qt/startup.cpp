@@ -20,7 +20,7 @@ void prepareApplication() {
 
 ProgramWindows::ProgramWindows(Desktop& desktop, Registry& registry)
     : dialogWindow_(std::make_unique<DialogHost>(baseAmountDialogWindow(), desktop)),
-      dialog_(std::make_unique<BaseAmountDialog>(dialogWindow_->screen(), *dialogWindow_, desktop,
+      dialog_(std::make_unique<BaseAmountDialog>(dialogWindow_->host(), *dialogWindow_, desktop,
                                                  registry)),
       mainWindow_(std::make_unique<MainWindow>(desktop, registry, *dialog_)) {
   dialogWindow_->setEvents(dialog_.get());

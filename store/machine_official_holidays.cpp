@@ -1,6 +1,11 @@
 #include "store/machine_official_holidays.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -19,44 +24,60 @@ namespace kelmora {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 enum class ReadState { Absent, Unreadable, Read };
 
-ReadState readWhole(const fs::path& path, std::string& text) {
+ReadState readWhole(const NativePath& path, std::string& text) {
   if (path.empty()) return ReadState::Absent;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return ReadState::Absent;
-  // Only a plain file: a FIFO or a device would hold start-up up.
-  if (error || status.type() != fs::file_type::regular) return ReadState::Unreadable;
-  std::ifstream in(path, std::ios::binary);
+    // Only a plain file: a FIFO or a device would hold start-up up.
+#ifdef _WIN32
+  struct _stat64 status {};
+  if (_wstat64(path.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? ReadState::Absent : ReadState::Unreadable;
+  }
+  if ((status.st_mode & _S_IFMT) != _S_IFREG) return ReadState::Unreadable;
+#else
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? ReadState::Absent : ReadState::Unreadable;
+  }
+  if (!S_ISREG(status.st_mode)) return ReadState::Unreadable;
+#endif
+    // C's streams rather than C++'s, which would add a megabyte of locale
+    // machinery to the statically linked Windows program.
+#ifdef _WIN32
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(_wfopen(path.c_str(), L"rb"),
+                                                           &std::fclose);
+#else
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                           &std::fclose);
+#endif
   if (!in) return ReadState::Unreadable;
   char buffer[8192];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  std::size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+    text.append(buffer, read);
     if (text.size() > kMaxOfficialHolidaysFileBytes) return ReadState::Unreadable;
   }
-  return in.bad() ? ReadState::Unreadable : ReadState::Read;
+  return std::ferror(in.get()) ? ReadState::Unreadable : ReadState::Read;
 }
 
 }  // namespace
 
-fs::path machineOfficialHolidaysFile() {
+NativePath machineOfficialHolidaysFile() {
 #ifdef _WIN32
   PWSTR folder = nullptr;
-  fs::path path;
+  NativePath path;
   if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &folder))) {
-    path = fs::path(folder) / L"Kelmora" / L"official_holidays.txt";
+    path = std::wstring(folder) + L"\\Kelmora\\official_holidays.txt";
   }
   ::CoTaskMemFree(folder);
   return path;
 #else
-  return fs::path(KELMORA_OFFICIAL_HOLIDAYS_FILE);
+  return KELMORA_OFFICIAL_HOLIDAYS_FILE;
 #endif
 }
 
-OfficialCalendar readOfficialCalendar(const fs::path& file) {
+OfficialCalendar readOfficialCalendar(const NativePath& file) {
   std::string text;
   switch (readWhole(file, text)) {
     case ReadState::Absent:

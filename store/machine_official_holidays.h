@@ -14,22 +14,31 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <string>
 
 #include "core/official_holidays.h"
 
 namespace kelmora {
+
+// A path in the platform's own characters. Not std::filesystem::path: on
+// Windows its conversions would link a megabyte of C++ locale machinery into
+// the program.
+#ifdef _WIN32
+using NativePath = std::wstring;
+#else
+using NativePath = std::string;
+#endif
 
 // Far above what a century of notices takes (about 1 KB a year).
 inline constexpr std::size_t kMaxOfficialHolidaysFileBytes = 4 << 20;
 
 // Where this machine's holiday file lives; empty where Windows does not name
 // a ProgramData folder.
-std::filesystem::path machineOfficialHolidaysFile();
+NativePath machineOfficialHolidaysFile();
 
 // The built-in calendar with the holiday file at the path: used where it is
 // valid, refused (and its first bad line noted) where a line is bad.
-OfficialCalendar readOfficialCalendar(const std::filesystem::path& file);
+OfficialCalendar readOfficialCalendar(const NativePath& file);
 
 // Start-up: reads the machine's holiday file and installs the calendar as
 // the current one for the run. Called once, before the first window.

@@ -20,7 +20,7 @@ class DialogHost final : public Window, public ModalWindow {
  public:
   DialogHost(const WindowLayout& window, Desktop& desktop);
 
-  PageHost& screen() { return screen_; }
+  PageHost& host() { return screen_; }
   void setEvents(ScreenEvents* events);
   // The window the dialog belongs to and disables while it is open; set
   // before the dialog is first opened.

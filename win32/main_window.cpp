@@ -78,7 +78,7 @@ PageHost& MainWindow::build(std::size_t tab) {
   return *tabs_[tab];
 }
 
-PageHost& MainWindow::screen(ScreenId screen) {
+PageHost& MainWindow::host(ScreenId screen) {
   for (std::size_t i = 0; i < layout_.tabs.size(); ++i) {
     if (layout_.tabs[i].screen == screen) return build(i);
   }

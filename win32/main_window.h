@@ -27,7 +27,7 @@ class MainWindow final : public Window {
   HWND statusBar() const { return statusBar_; }
   PageHost& header() { return header_; }
   // The host of a tab's screen, built here if its tab has not been selected yet.
-  PageHost& screen(ScreenId screen);
+  PageHost& host(ScreenId screen);
   const MainWindowPages& pages() const { return pages_; }
 
   // Selects a tab as a click on it would.

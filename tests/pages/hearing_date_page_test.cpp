@@ -22,6 +22,12 @@ namespace {
 using enum HearingDateControl;
 using Lines = std::vector<std::string>;
 
+#ifdef _WIN32
+const NativePath kMissingFile = L"C:\\nonexistent\\kelmora\\official_holidays.txt";
+#else
+const NativePath kMissingFile = "/nonexistent/kelmora/official_holidays.txt";
+#endif
+
 const std::string kFailure = "填写有误，系统恢复默认值";
 const std::string kWeekend = "节假日，记得顺延哦！";
 const std::string kNationalDay = "国庆节快乐，记得顺延哦！";
@@ -666,7 +672,7 @@ TEST_F(HearingDatePageTest, TheMachinesHolidayFile) {
        "该年节假日安排未收录",
        ""},
       {"a missing file, the same",
-       readOfficialCalendar("/nonexistent/kelmora/official_holidays.txt"),
+       readOfficialCalendar(kMissingFile),
        {2027, 1, 1},
        "该年节假日安排未收录",
        ""},

@@ -63,7 +63,7 @@ class BaseAmountDialogWindowTest : public ::testing::Test {
 
 TEST_F(BaseAmountDialogWindowTest, LayoutIsAsDesigned) {
   EXPECT_EQ(dialog.objectName(), QStringLiteral("baseAmountDialogWindow"));
-  EXPECT_EQ(dialog.screen().objectName(), QStringLiteral("baseAmountDialog"));
+  EXPECT_EQ(dialog.host().objectName(), QStringLiteral("baseAmountDialog"));
   EXPECT_EQ(dialog.windowTitle().toStdString(), "起算基数设定");
   EXPECT_EQ(dialog.size(), QSize(318, 219));
   EXPECT_EQ(dialog.pos(), QPoint(366, 269));
@@ -73,7 +73,7 @@ TEST_F(BaseAmountDialogWindowTest, LayoutIsAsDesigned) {
                                     Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
     EXPECT_TRUE(flags.testFlag(hint)) << hint;
   }
-  EXPECT_EQ(dialog.screen().font().pixelSize(), 15);
+  EXPECT_EQ(dialog.host().font().pixelSize(), 15);
   EXPECT_EQ(edit("divorceEdit").text().toStdString(), "50");
   EXPECT_EQ(edit("personalityEdit").text().toStdString(), "100");
   for (const char* name : {"divorceEdit", "personalityEdit"}) {
@@ -98,7 +98,7 @@ TEST_F(BaseAmountDialogWindowTest, TheBaseButtonOpensItModallyFilledFromTheStore
   edit("divorceEdit").setText(QStringLiteral("typed before"));
   const bool opened = openFromBaseButton([&] {
     EXPECT_TRUE(dialog.isModal());
-    EXPECT_EQ(dialog.screen().geometry(), QRect(0, 0, 318, 219)) << "the page fills the window";
+    EXPECT_EQ(dialog.host().geometry(), QRect(0, 0, 318, 219)) << "the page fills the window";
     EXPECT_EQ(edit("divorceEdit").text().toStdString(), "120");
     EXPECT_EQ(edit("personalityEdit").text().toStdString(), "300");
     EXPECT_EQ(QApplication::focusWidget(), &edit("personalityEdit"));

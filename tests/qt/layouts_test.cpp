@@ -458,7 +458,7 @@ TEST_F(MainWindowLayoutTest, TheTabsHoldTheirScreensUnderTheirCaptions) {
     SCOPED_TRACE(std::string(tab.sheetName));
     EXPECT_EQ(tabs.tabText(i), qText(tab.caption));
     EXPECT_EQ(tabs.widget(i)->objectName(), qText(tab.sheetName));
-    PageHost& screen = window.screen(tab.screen);
+    PageHost& screen = window.host(tab.screen);
     EXPECT_EQ(&screen.layout(), &layoutOf(tab.screen));
     EXPECT_EQ(screen.parentWidget(), tabs.widget(i));
   }
@@ -506,12 +506,12 @@ TEST(DialogWindowLayoutTest, TheWindowIsTheLayoutsAroundItsPage) {
   EXPECT_EQ(dialog.windowTitle(), qText(designed.title));
   EXPECT_EQ(dialog.pos(), QPoint(designed.x, designed.y));
   EXPECT_EQ(dialog.size(), QSize(designed.page.width, designed.page.height));
-  EXPECT_EQ(&dialog.screen().layout(), &designed.page);
-  expectDrawn(designed.page, dialog.screen());
+  EXPECT_EQ(&dialog.host().layout(), &designed.page);
+  expectDrawn(designed.page, dialog.host());
 
   dialog.show();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  EXPECT_EQ(QApplication::focusWidget(), dialog.screen().widget(designed.firstFocus));
+  EXPECT_EQ(QApplication::focusWidget(), dialog.host().widget(designed.firstFocus));
 }
 
 }  // namespace

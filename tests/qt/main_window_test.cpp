@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
     return roleChild<Widget>(*window, name);
   }
   QTabWidget& pageTabs() { return widget<QTabWidget>("pageTabs"); }
-  PageHost& caseFees() { return window->screen(ScreenId::CaseFees); }
+  PageHost& caseFees() { return window->host(ScreenId::CaseFees); }
   std::string baseCaption() { return textOf(roleChild(caseFees(), "baseAmountsButton")); }
 
   TemporaryHive hive;
@@ -115,9 +115,9 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelected) {
 // then, with its page attached, and not again when the tab is selected.
 TEST_F(MainWindowTest, AScreenAskedForIsBuiltOnceInItsSheetWithItsPage) {
   showAndActivate();
-  PageHost& hearingDate = window->screen(ScreenId::HearingDate);
+  PageHost& hearingDate = window->host(ScreenId::HearingDate);
   EXPECT_EQ(hearingDate.objectName(), QStringLiteral("hearingDateTab"));
-  EXPECT_EQ(&window->screen(ScreenId::HearingDate), &hearingDate);
+  EXPECT_EQ(&window->host(ScreenId::HearingDate), &hearingDate);
   EXPECT_EQ(hearingDate.parentWidget(), &widget("hearingDateSheet"));
   EXPECT_EQ(pageTabs().currentWidget(), &widget("caseFeeSheet")) << "no other tab selected";
 

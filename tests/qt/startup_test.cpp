@@ -44,7 +44,7 @@ TEST(StartUpTest, ShowsTheMainWindowWithTheHiddenDialogAndEndsWhenItCloses) {
     ASSERT_NE(mainWindow, nullptr);
     checked = true;
     EXPECT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-    EXPECT_EQ(textOf(roleChild(mainWindow->screen(ScreenId::CaseFees), "baseAmountsButton")),
+    EXPECT_EQ(textOf(roleChild(mainWindow->host(ScreenId::CaseFees), "baseAmountsButton")),
               "离婚50元 人格侵权100元");
     auto* dialog = mainWindow->findChild<QDialog*>(QStringLiteral("baseAmountDialogWindow"));
     ASSERT_NE(dialog, nullptr);
@@ -82,7 +82,7 @@ TEST(StartUpTest, TheBaseButtonOpensTheProgramsDialogWhoseButtonsReachItsPage) {
     QTest::mouseClick(&roleChild(dialog, "confirmButton"), Qt::LeftButton);
     if (dialog.isVisible()) dialog.done(QDialog::Rejected);
   });
-  PageHost& caseFees = windows.mainWindow().screen(ScreenId::CaseFees);
+  PageHost& caseFees = windows.mainWindow().host(ScreenId::CaseFees);
   QTest::mouseClick(&roleChild(caseFees, "baseAmountsButton"), Qt::LeftButton);
   EXPECT_TRUE(opened);
   EXPECT_FALSE(dialog.isVisible());

@@ -125,8 +125,7 @@ class TabWindow {
 class DialogWindow {
  public:
   DialogWindow(Desktop& desktop, Registry& registry)
-      : host_(baseAmountDialogWindow(), desktop),
-        dialog_(host_.screen(), host_, desktop, registry) {
+      : host_(baseAmountDialogWindow(), desktop), dialog_(host_.host(), host_, desktop, registry) {
     host_.setEvents(&dialog_);
   }
   DialogWindow(const DialogWindow&) = delete;

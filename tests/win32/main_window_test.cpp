@@ -38,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
     pumpMessages();
   }
   win32::MainWindow& window() { return windows->mainWindow(); }
-  std::string caption() { return window().screen(ScreenId::CaseFees).text("baseAmountsButton"); }
+  std::string caption() { return window().host(ScreenId::CaseFees).text("baseAmountsButton"); }
 
   TemporaryHive hive;
   RecordingDesktop desktop;
@@ -60,9 +60,9 @@ TEST_F(MainWindowTest, FrameTabsHeaderAndStatusBarAreAsDesigned) {
   EXPECT_EQ(style & (WS_SYSMENU | WS_THICKFRAME), WS_SYSMENU | WS_THICKFRAME);
   EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
 
-  const Lines captions = {"案件受理费", "申请费", "公告开庭日", "新办法", "关于作者"};
-  ASSERT_EQ(SendMessageW(window().tabControl(), TCM_GETITEMCOUNT, 0, 0), 5);
-  for (int i = 0; i < 5; ++i) {
+  const Lines captions = {"案件受理费", "申请费", "公告开庭日", "其他费用", "新办法", "关于作者"};
+  ASSERT_EQ(SendMessageW(window().tabControl(), TCM_GETITEMCOUNT, 0, 0), 6);
+  for (int i = 0; i < 6; ++i) {
     wchar_t text[32] = {};
     TCITEMW item{};
     item.mask = TCIF_TEXT;
@@ -71,6 +71,14 @@ TEST_F(MainWindowTest, FrameTabsHeaderAndStatusBarAreAsDesigned) {
     SendMessageW(window().tabControl(), TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
     EXPECT_EQ(win32::toUtf8(text), captions[static_cast<std::size_t>(i)]);
   }
+  // Every caption in the one row: no arrows to scroll the row, and the last
+  // tab ends within the window.
+  EXPECT_EQ(SendMessageW(window().tabControl(), TCM_GETROWCOUNT, 0, 0), 1);
+  RECT last{};
+  SendMessageW(window().tabControl(), TCM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&last));
+  EXPECT_LE(last.right, client.right);
+  const HWND arrows = FindWindowExW(window().tabControl(), nullptr, UPDOWN_CLASSW, nullptr);
+  EXPECT_TRUE(arrows == nullptr || !IsWindowVisible(arrows));
   EXPECT_EQ(statusText(window().statusBar(), 0), "  科技服务审判");
   EXPECT_EQ(statusText(window().statusBar(), 1), "采用07年4月1日新办法");
   EXPECT_FALSE(statusText(window().statusBar(), 2).empty());
@@ -91,15 +99,17 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   make(hive.registry());
   showAndActivate();
   window().selectTab(1);
-  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::ApplicationFees).hwnd()));
-  EXPECT_FALSE(IsWindowVisible(window().screen(ScreenId::CaseFees).hwnd()));
-  EXPECT_EQ(SendMessageW(window().screen(ScreenId::ApplicationFees).control("renderingList"),
+  EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::ApplicationFees).hwnd()));
+  EXPECT_FALSE(IsWindowVisible(window().host(ScreenId::CaseFees).hwnd()));
+  EXPECT_EQ(SendMessageW(window().host(ScreenId::ApplicationFees).control("renderingList"),
                          CB_GETCURSEL, 0, 0),
             0);
   window().selectTab(2);
-  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::HearingDate).hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::HearingDate).hwnd()));
   window().selectTab(3);
-  const HWND lawText = window().screen(ScreenId::LawText).control("lawTextView");
+  EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::OtherCharges).hwnd()));
+  window().selectTab(4);
+  const HWND lawText = window().host(ScreenId::LawText).control("lawTextView");
   EXPECT_TRUE(IsWindowVisible(lawText));
   GETTEXTLENGTHEX length{GTL_NUMCHARS, 1200};
   EXPECT_GT(SendMessageW(lawText, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0), 5000);
@@ -108,10 +118,10 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   SendMessageW(lawText, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
   EXPECT_EQ(win32::toUtf8(firstLine), "  【发布单位】国务院");
   EXPECT_NE(GetWindowLongW(lawText, GWL_STYLE) & ES_READONLY, 0);
-  window().selectTab(4);
-  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::About).hwnd()));
+  window().selectTab(5);
+  EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::About).hwnd()));
   window().selectTab(0);
-  EXPECT_TRUE(IsWindowVisible(window().screen(ScreenId::CaseFees).hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::CaseFees).hwnd()));
   EXPECT_TRUE(desktop.errors.empty());
 }
 
@@ -126,13 +136,13 @@ TEST_F(MainWindowTest, TheDialogIsMadeWhenTheBaseButtonFirstOpensItOverTheMainWi
   whileOpen = [&] {
     EXPECT_EQ(GetWindow(dialog.hwnd(), GW_OWNER), window().hwnd());
     disabledOwner = IsWindowVisible(dialog.hwnd()) && !IsWindowEnabled(window().hwnd());
-    clickButton(dialog.screen(), "returnButton");
+    clickButton(dialog.host(), "returnButton");
   };
   SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     whileOpen();
   });
-  clickButton(window().screen(ScreenId::CaseFees), "baseAmountsButton");
+  clickButton(window().host(ScreenId::CaseFees), "baseAmountsButton");
   whileOpen = nullptr;
   EXPECT_TRUE(disabledOwner);
   EXPECT_TRUE(IsWindowEnabled(window().hwnd()));

@@ -130,13 +130,13 @@ class HostedDialog {
  public:
   HostedDialog(Desktop& desktop, Registry& registry, HWND owner)
       : window_(baseAmountDialogWindow(), desktop),
-        dialog_(window_.screen(), window_, desktop, registry) {
+        dialog_(window_.host(), window_, desktop, registry) {
     window_.setEvents(&dialog_);
     window_.setOwner(owner);
   }
 
   win32::DialogHost& window() { return window_; }
-  win32::PageHost& screen() { return window_.screen(); }
+  win32::PageHost& screen() { return window_.host(); }
   BaseAmountDialog& dialog() { return dialog_; }
 
  private:
