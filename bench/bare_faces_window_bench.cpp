@@ -3,7 +3,8 @@
 // (its size, a header of its height, a tab widget with its captions in the tab
 // row's font, a status bar of its height) that shows one line of Chinese text
 // in every face, size and weight the program's start shows (the header, the
-// first tab, the tab row and the status bar, from their layouts), with the
+// first tab's shown controls, the tab row and the status bar, from their
+// layouts), with the
 // program's font substitutions. The program's own cost is what it takes
 // beyond this.
 #include <set>
@@ -28,6 +29,7 @@ using FontKey = std::tuple<std::string_view, int, bool>;
 void addFontsOf(const kelmora::PageLayout& layout, std::set<FontKey>& fonts) {
   fonts.insert({layout.font.family, layout.font.pixels, layout.font.bold});
   for (const kelmora::ControlLayout& control : layout.controls) {
+    if (control.hidden) continue;  // not drawn at start (the "50%" watermark)
     const kelmora::LayoutFont& font = kelmora::fontOf(layout, control);
     fonts.insert({font.family, font.pixels, font.bold});
   }

@@ -9,6 +9,7 @@
 #include "win32/date_controls.h"
 #include "win32/document_view.h"
 #include "win32/dpi.h"
+#include "win32/list_stand_in.h"
 #include "win32/look.h"
 #include "win32/text.h"
 
@@ -114,7 +115,13 @@ std::wstring windowTextOf(HWND window) {
 void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id, UINT dpi,
                      Desktop& desktop) {
   const ControlLayout& control = *item.layout;
+  item.id = id;
   const HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+  if (control.kind == ControlKind::DropDownList && item.standIn == nullptr) {
+    item.standIn = makeListStandIn(host, designedRect(item, dpi), menu);
+    if (!item.visible) ShowWindow(item.standIn, SW_HIDE);
+    return;
+  }
   if (control.kind == ControlKind::Document) {
     RECT client;
     GetClientRect(host, &client);
@@ -159,7 +166,31 @@ void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id
   }
 }
 
+void makeListWindow(HWND host, const PageLayout& layout, HostItem& item, UINT dpi,
+                    Desktop& desktop) {
+  if (item.hwnd != nullptr || item.standIn == nullptr) return;
+  const HWND standIn = item.standIn;
+  const bool focused = GetFocus() == standIn;
+  makeChildWindow(host, layout, item, item.id, dpi, desktop);
+  SetWindowPos(item.hwnd, standIn, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  item.standIn = nullptr;
+  if (focused) SetFocus(item.hwnd);
+  DestroyWindow(standIn);
+}
+
+std::wstring selectedItemText(const HostItem& item) {
+  const std::vector<std::wstring> items = linesOf(item.layout->text);
+  if (item.selected < 0 || static_cast<std::size_t>(item.selected) >= items.size()) return {};
+  return items[static_cast<std::size_t>(item.selected)];
+}
+
 void placeChildWindow(const PageLayout& layout, const HostItem& item, UINT dpi) {
+  if (item.standIn != nullptr) {
+    const RECT rect = designedRect(item, dpi);
+    SetWindowPos(item.standIn, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
   setFont(layout, item, dpi);
   if (item.layout->fillsPage) return;  // the host sizes it to its client area
   const RECT rect = windowRect(layout, item, windowTextOf(item.hwnd), dpi);

@@ -13,9 +13,16 @@
 
 namespace kelmora::win32 {
 
-// Makes the item's window as the host's child number `id`.
+// Makes the item's window as the host's child number `id`; for a drop-down
+// list, its stand-in (list_stand_in.h) until makeListWindow makes the list.
 void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id, UINT dpi,
                      Desktop& desktop);
+// Makes a drop-down list's window in its stand-in's place (also in the tab
+// order) and with its selection, and removes the stand-in.
+void makeListWindow(HWND host, const PageLayout& layout, HostItem& item, UINT dpi,
+                    Desktop& desktop);
+// The text of the item a drop-down list shows.
+std::wstring selectedItemText(const HostItem& item);
 // Gives the item's window its font, place and size at a DPI.
 void placeChildWindow(const PageLayout& layout, const HostItem& item, UINT dpi);
 // The text of a window.

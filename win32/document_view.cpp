@@ -12,6 +12,7 @@ namespace kelmora::win32 {
 
 HWND makeDocumentView(HWND parent, const PageLayout& layout, const ControlLayout& control,
                       const RECT& place, HMENU id) {
+  ensureOle();
   static const HMODULE richEdit = LoadLibraryW(L"Msftedit.dll");
   (void)richEdit;
   const HWND view = CreateWindowExW(

@@ -15,10 +15,12 @@ namespace kelmora::win32 {
 
 struct HostItem {
   const ControlLayout* layout = nullptr;
-  HWND hwnd = nullptr;    // nullptr: the host draws it, or its window is not made yet
-  std::wstring text;      // of a drawn item, or of a window not made yet
-  std::wstring editText;  // of an edit, as its last change left it
-  double date = 0;        // of a date picker, as its last change left it
+  HWND hwnd = nullptr;     // nullptr: the host draws it, or its window is not made yet
+  HWND standIn = nullptr;  // a drop-down list's, until the list is made
+  int id = 0;              // the child id of its window
+  std::wstring text;       // of a drawn item, or of a window not made yet
+  std::wstring editText;   // of an edit, as its last change left it
+  double date = 0;         // of a date picker, as its last change left it
   std::wstring hint;
   bool visible = true;
   int selected = 0;                // a list's item while its window is not made yet

@@ -6,6 +6,7 @@
 #include "win32/child_controls.h"
 #include "win32/dpi.h"
 #include "win32/drawn_items.h"
+#include "win32/list_stand_in.h"
 #include "win32/look.h"
 #include "win32/text.h"
 
@@ -83,9 +84,30 @@ void PageHost::create(HWND parent, const RECT& place) {
   }
 }
 
-HWND PageHost::control(std::string_view role) const {
+HWND PageHost::control(std::string_view role) {
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr) return nullptr;
+  makeList(*item);
+  return item->hwnd;
+}
+
+HWND PageHost::windowOf(std::string_view role) const {
   const HostItem* item = findItem(items_, role);
   return item != nullptr ? item->hwnd : nullptr;
+}
+
+void PageHost::makeList(HostItem& item) {
+  if (item.standIn != nullptr) makeListWindow(hwnd(), layout_, item, dpi_, desktop_);
+}
+
+HostItem* PageHost::makeList(HWND standIn) {
+  for (HostItem& item : items_) {
+    if (item.standIn == standIn) {
+      makeList(item);
+      return &item;
+    }
+  }
+  return nullptr;
 }
 
 std::string_view PageHost::nameOf(HWND child) const {
@@ -104,7 +126,9 @@ RECT PageHost::controlRect(std::string_view role) const {
 bool PageHost::isVisible(std::string_view role) const {
   const HostItem* item = findItem(items_, role);
   if (item == nullptr) return false;
-  return item->hwnd != nullptr ? IsWindowVisible(item->hwnd) != FALSE : item->visible;
+  if (item->hwnd != nullptr) return IsWindowVisible(item->hwnd) != FALSE;
+  if (item->standIn != nullptr) return IsWindowVisible(item->standIn) != FALSE;
+  return item->visible;
 }
 
 COLORREF PageHost::textColour(std::string_view role) const {
@@ -124,8 +148,8 @@ void PageHost::applyDpi(UINT dpi) {
 
 void PageHost::invalidate(const HostItem& item) {
   if (hwnd() == nullptr) return;
-  if (item.hwnd != nullptr) {
-    InvalidateRect(item.hwnd, nullptr, TRUE);
+  if (item.hwnd != nullptr || item.standIn != nullptr) {
+    InvalidateRect(item.hwnd != nullptr ? item.hwnd : item.standIn, nullptr, TRUE);
     return;
   }
   const RECT rect = drawnItemRect(layout_, item, dpi_);
@@ -166,8 +190,8 @@ void PageHost::setVisible(std::string_view role, bool visible) {
   HostItem* item = findItem(items_, role);
   if (item == nullptr) return;
   item->visible = visible;
-  if (item->hwnd != nullptr) {
-    ShowWindow(item->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  if (item->hwnd != nullptr || item->standIn != nullptr) {
+    ShowWindow(item->hwnd != nullptr ? item->hwnd : item->standIn, visible ? SW_SHOWNA : SW_HIDE);
   } else {
     invalidate(*item);
   }
@@ -192,7 +216,7 @@ void PageHost::setHint(std::string_view role, std::string_view hint) {
 }
 
 double PageHost::dateValue(std::string_view role) const {
-  const HWND picker = control(role);
+  const HWND picker = windowOf(role);
   return picker != nullptr ? datePickerValue(picker) : 0;
 }
 
@@ -202,7 +226,7 @@ bool PageHost::selectDay(std::string_view role, std::int64_t dayNumber) {
 }
 
 CivilDate PageHost::selectedDay(std::string_view role) const {
-  const HWND calendar = control(role);
+  const HWND calendar = windowOf(role);
   return calendar != nullptr ? monthCalendarDay(calendar) : CivilDate{};
 }
 
@@ -325,6 +349,23 @@ LRESULT PageHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kListClosed:
       report(ScreenEvent::Closed, nameOf(reinterpret_cast<HWND>(lParam)));
       return 0;
+    case kMakeList:
+      if (HostItem* item = makeList(reinterpret_cast<HWND>(wParam))) {
+        // The stand-in took the focus or the click; the list takes them now.
+        if (lParam == kListFocused || lParam == kListClicked) SetFocus(item->hwnd);
+        if (lParam == kListClicked) SendMessageW(item->hwnd, CB_SHOWDROPDOWN, TRUE, 0);
+      }
+      return 0;
+    case kDrawListStandIn: {
+      const auto standIn = reinterpret_cast<HWND>(lParam);
+      for (const HostItem& item : items_) {
+        if (item.standIn != standIn) continue;
+        drawClosedList(standIn, reinterpret_cast<HDC>(wParam), selectedItemText(item),
+                       fontFor(fontOf(layout_, *item.layout), dpi_), textColourOf(item),
+                       colourOf(item.layout->background));
+      }
+      return 0;
+    }
     case WM_NOTIFY:
       return notified(*reinterpret_cast<NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC:

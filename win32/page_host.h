@@ -38,8 +38,9 @@ class PageHost final : public Window, public Screen {
   void setEvents(ScreenEvents* events) { events_ = events; }
   const PageLayout& layout() const { return layout_; }
 
-  // The child window of a role; nullptr for a control the host draws.
-  HWND control(std::string_view role) const;
+  // The child window of a role (a drop-down list's made here if it is not
+  // made yet); nullptr for a control the host draws.
+  HWND control(std::string_view role);
   // The role of a child window, empty when it is none of the host's.
   std::string_view nameOf(HWND child) const;
   // Where a control lies as designed, in client pixels.
@@ -69,6 +70,10 @@ class PageHost final : public Window, public Screen {
 
  private:
   void paint();
+  // Makes the list of a stand-in, or of an item, unless it is made.
+  HostItem* makeList(HWND standIn);
+  void makeList(HostItem& item);
+  HWND windowOf(std::string_view role) const;
   void commanded(HWND child, UINT notification);
   LRESULT notified(NMHDR& header);
   std::string_view buttonAt(POINT point) const;

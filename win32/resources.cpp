@@ -41,7 +41,13 @@ std::wstring resourceText(std::string_view name) {
   return lines;
 }
 
+void ensureOle() {
+  static const HRESULT started = OleInitialize(nullptr);
+  (void)started;
+}
+
 IPicture* loadPicture(std::string_view name) {
+  ensureOle();
   const std::string_view bytes = resourceBytes(name);
   if (bytes.empty()) return nullptr;
   const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
@@ -54,8 +60,15 @@ IPicture* loadPicture(std::string_view name) {
     return nullptr;
   }
   IPicture* picture = nullptr;
-  OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
-                 reinterpret_cast<void**>(&picture));
+  // OLE Automation's library is loaded with the first picture, not at start.
+  static const auto loadPictureFromStream = reinterpret_cast<decltype(&OleLoadPicture)>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleaut32.dll"), "OleLoadPicture")));
+  if (loadPictureFromStream == nullptr) {
+    stream->Release();
+    return nullptr;
+  }
+  loadPictureFromStream(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
+                        reinterpret_cast<void**>(&picture));
   stream->Release();
   return picture;
 }

@@ -25,4 +25,9 @@ std::wstring resourceText(std::string_view name);
 // null when it cannot be decoded. The caller releases it.
 IPicture* loadPicture(std::string_view name);
 
+// Starts OLE on this thread unless it is started: the picture decoder and the
+// rich edit's drag and drop take it. Only the tabs that show them need it,
+// so the start of the program does not wait for it.
+void ensureOle();
+
 }  // namespace kelmora::win32

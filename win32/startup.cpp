@@ -1,7 +1,6 @@
 #include "win32/startup.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include "pages/base_amount_dialog.h"
 #include "win32/dialog_host.h"
@@ -15,7 +14,6 @@ void prepareApplication() {
                                                      ICC_DATE_CLASSES | ICC_STANDARD_CLASSES |
                                                      ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
-  OleInitialize(nullptr);
 }
 
 ProgramWindows::ProgramWindows(Win32Desktop& desktop, Registry& registry)

@@ -19,7 +19,8 @@ class DialogHost;
 class MainWindow;
 class Win32Desktop;
 
-// The common controls, the COM the pictures are decoded with, the rich edit.
+// The common controls. (OLE, which the pictures and the rich edit take, is
+// started when first needed: ensureOle in resources.h.)
 void prepareApplication();
 
 // The two windows of a run: the main window and the base amount dialog,

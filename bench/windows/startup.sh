@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the Windows program under Wine: runs the program's
 # start-up (startup_bench.exe) and a bare window of the same size with the
-# same five tabs (bare_window_bench.exe) alternately, N times each, in the
+# same tabs (bare_window_bench.exe) alternately, N times each, in the
 # build's Wine prefix with a warm wineserver, and prints the median (p10,
 # p90) time from the process start to the main window shown and painted, their
 # ratio, the peak working set of each, and the median time each step of the
 # start-up ended at.
 #   bench/windows/startup.sh [BUILD_DIR] [RUNS]      (default build/windows, 21)
+#   KELMORA_BENCH_BEFORE=<other build>/bench/windows/startup_bench.exe bench/windows/startup.sh ...
+#     runs another build's start-up in the same rounds, for a before and after.
 # The process start is the shell's clock (date +%s%6N) just before `wine`
 # starts the process; each program notes the moment it was shown on the same
 # clock. Reuses the display in DISPLAY when it answers, else starts Xvfb. The
@@ -82,11 +84,15 @@ measure() {
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # Warm-up: fills the file cache and creates the base amount key, so the timed
 # runs start as every start after the first does.
+# Another build's start-up (an earlier version, say) in the same rounds.
+before=${KELMORA_BENCH_BEFORE:-}
 measure "$program" >/dev/null
 measure "$bare" >/dev/null
+[ -n "$before" ] && measure "$before" >/dev/null
 for _ in $(seq "$runs"); do
   measure "$program" >>"$work/program.txt"
   measure "$bare" >>"$work/bare.txt"
+  [ -n "$before" ] && measure "$before" >>"$work/before.txt"
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -107,8 +113,14 @@ echo "Wine: $(wine --version 2>/dev/null), display $display_note, $(nproc) CPUs,
 echo "runs: $runs each, alternately, warm wineserver; process start -> main window shown and painted"
 printf '%-28s median %7.1f ms  p10 %7.1f  p90 %7.1f  (min %.1f, max %.1f)\n' \
   "kelmora main window:" "$pm" "$pp10" "$pp90" "$pmin" "$pmax" \
-  "bare window with 5 tabs:" "$bm" "$bp10" "$bp90" "$bmin" "$bmax"
+  "bare window with the tabs:" "$bm" "$bp10" "$bp90" "$bmin" "$bmax"
 awk -v p="$pm" -v b="$bm" 'BEGIN { printf "ratio of the medians: %.2f (goal <= 1.2)\n", p / b }'
+if [ -n "$before" ]; then
+  read -r em ep10 ep90 emin emax < <(stats "$work/before.txt" 1)
+  printf '%-28s median %7.1f ms  p10 %7.1f  p90 %7.1f  (min %.1f, max %.1f)\n' \
+    "kelmora before ($before):" "$em" "$ep10" "$ep90" "$emin" "$emax"
+  awk -v p="$em" -v b="$bm" 'BEGIN { printf "ratio of the medians, before: %.2f\n", p / b }'
+fi
 # Without Wine's start of the process, the same for both: from wWinMain on.
 for which in program bare; do
   awk '{ print $1 - $3 }' "$work/$which.txt" >"$work/$which.own"
@@ -118,18 +130,22 @@ read -r bo _ < <(stats "$work/bare.own" 1)
 awk -v p="$po" -v b="$bo" 'BEGIN {
   printf "from wWinMain to shown: kelmora median %.1f ms, bare window %.1f ms (ratio %.2f)\n", p, b, p / b
 }'
-for which in program bare; do
+whiches=(program bare)
+[ -n "$before" ] && whiches+=(before)
+for which in "${whiches[@]}"; do
   read -r kb _ _ _ max_kb < <(stats "$work/$which.txt" 7)
   name=kelmora
   [ "$which" = bare ] && name='bare window'
+  [ "$which" = before ] && name='kelmora before'
   awk -v n="$name" -v kb="$kb" -v max="$max_kb" \
     'BEGIN { printf "peak working set, %s: median %.1f MB (max %.1f MB)\n", n, kb / 1024, max / 1024 }'
 done
 echo "medians, ms from the process start, at which each step ended:"
 echo "                    created  wWinMain  prepared  built    show   shown"
-for which in program bare; do
+for which in "${whiches[@]}"; do
   name=kelmora
   [ "$which" = bare ] && name='bare window'
+  [ "$which" = before ] && name='kelmora before'
   printf '  %-16s %7.1f %9.1f %9.1f %6.1f %7.1f %7.1f\n' "$name" \
     "$(median "$work/$which.txt" 2)" "$(median "$work/$which.txt" 3)" \
     "$(median "$work/$which.txt" 4)" "$(median "$work/$which.txt" 5)" \

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pages/application_fee_page.h"
@@ -202,6 +203,48 @@ TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) 
       EXPECT_EQ(tab.host().textColour(name), RGB(0, 0, 0)) << row.button << " " << name;
     }
   }
+}
+
+// The lists' windows are made when first needed; until then a stand-in in
+// each list's place and tab order is drawn as the closed list.
+std::vector<HWND> standIns(HWND host) {
+  std::vector<HWND> found;
+  for (HWND child = GetWindow(host, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (std::wstring_view(name) == L"KelmoraListStandIn") found.push_back(child);
+  }
+  return found;
+}
+
+TEST_F(CaseFeeTabTest, AListIsMadeByItsFirstClickOrFocus) {
+  ASSERT_EQ(standIns(tab.host().hwnd()).size(), 2u) << "no list made at the start";
+  // A click on the first stand-in opens the list made in its place.
+  const HWND first = standIns(tab.host().hwnd()).front();
+  RECT place;
+  GetWindowRect(first, &place);
+  MapWindowPoints(nullptr, tab.host().hwnd(), reinterpret_cast<POINT*>(&place), 2);
+  clickAt(first, POINT{5, 5});
+  ASSERT_EQ(standIns(tab.host().hwnd()).size(), 1u);
+  const HWND feeMode = control("feeModeList");
+  EXPECT_TRUE(SendMessageW(feeMode, CB_GETDROPPEDSTATE, 0, 0)) << "the click opened it";
+  EXPECT_EQ(GetFocus(), feeMode);
+  RECT made;
+  GetWindowRect(feeMode, &made);
+  MapWindowPoints(nullptr, tab.host().hwnd(), reinterpret_cast<POINT*>(&made), 2);
+  EXPECT_EQ(made.left, place.left);
+  EXPECT_EQ(made.top, place.top);
+  SendMessageW(feeMode, CB_SHOWDROPDOWN, FALSE, 0);
+  pumpMessages();
+  // The Tab key reaches the other list in its place in the tab order.
+  SetFocus(feeMode);
+  const HWND next = GetNextDlgTabItem(host.hwnd(), feeMode, FALSE);
+  SetFocus(next);  // as the Tab key does
+  pumpMessages();
+  EXPECT_TRUE(standIns(tab.host().hwnd()).empty());
+  EXPECT_EQ(GetFocus(), control("renderingList"));
+  EXPECT_EQ(SendMessageW(control("renderingList"), CB_GETCURSEL, 0, 0), 0);
 }
 
 // A real click on an item of the dropped list: the list closes with the

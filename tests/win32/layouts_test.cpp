@@ -107,8 +107,8 @@ TEST_P(Win32LayoutsTest, ACaptionIsTheWindowJustBeforeItsInput) {
     }
     const HWND label = host.control(control.name);
     ASSERT_NE(label, nullptr);
-    HWND next = GetWindow(label, GW_HWNDNEXT);
-    EXPECT_EQ(next, host.control(control.labelFor));
+    const HWND input = host.control(control.labelFor);  // a list made in its stand-in's place
+    EXPECT_EQ(GetWindow(label, GW_HWNDNEXT), input);
   }
 }
 
