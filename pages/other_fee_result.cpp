@@ -218,12 +218,12 @@ class Evaluation {
     figure("变更后案件受理费", fenAfter, feeAfter);
     if (after->fen > before->fen) {
       result_.basis += "第（一）项";
-      line("应补交：" + yuanOf(fenAfter) + "−" + yuanOf(fenBefore) + "=" +
+      line("应补交：" + yuanOf(fenAfter) + "－" + yuanOf(fenBefore) + "=" +
            yuanOf(fenAfter - fenBefore));
       figure("应补交", fenAfter - fenBefore);
     } else {
       result_.basis += "第（二）项";
-      line("应退还：" + yuanOf(fenBefore) + "−" + yuanOf(fenAfter) + "=" +
+      line("应退还：" + yuanOf(fenBefore) + "－" + yuanOf(fenAfter) + "=" +
            yuanOf(fenBefore - fenAfter));
       line("限于法庭调查终结前提出减少");
       figure("应退还", fenBefore - fenAfter);
@@ -256,7 +256,7 @@ class Evaluation {
     line("被告负担：" + yuanOf(sharedFen) + "×" + yuanTextOfFen(upheld->fen, separator_) + "÷" +
          yuanTextOfFen(claimed->fen, separator_) + (shares.defendantExact ? "=" : "≈") +
          yuanOf(shares.defendantFen) + (shares.defendantExact ? "" : "（四舍五入到分）"));
-    line("原告负担：" + yuanOf(sharedFen) + "−" + yuanOf(shares.defendantFen) + "=" +
+    line("原告负担：" + yuanOf(sharedFen) + "－" + yuanOf(shares.defendantFen) + "=" +
          yuanOf(shares.plaintiffFen));
     figure("原告负担", shares.plaintiffFen);
     figure("被告负担", shares.defendantFen);

@@ -350,7 +350,7 @@ TEST_F(OtherChargesPageTest, TheWorkingOneLinePerBandAndTheTotal) {
   EXPECT_EQ(working(), (Lines{"不超过1万元：50元", "超过1万元至10万元的部分：90000元×2.5%=2250元",
                               "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元",
                               "减半：3300元÷2=1650元", "被告负担：1650元×100000÷150000=1100元",
-                              "原告负担：1650元−1100元=550元"}));
+                              "原告负担：1650元－1100元=550元"}));
 
   // A fee per case has no working, and the working's place goes.
   choose(PublicSummons);
