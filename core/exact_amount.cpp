@@ -9,102 +9,11 @@
 
 #include "core/decimal_digits.h"
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "core/text_conversions.h"
 
 namespace kelmora {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The blanks that textToAmount skips around a number: bytes 1 to 32.
-bool isAmountBlank(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 1 && byte <= ' ';
-}
-
-std::string_view digitRun(std::string_view text, std::size_t& at) {
-  const std::size_t start = at;
-  while (at < text.size() && isDigit(text[at])) {
-    ++at;
-  }
-  return text.substr(start, at - start);
-}
-
-// textToAmount lets an exponent saturate here; so does this reading, which
-// only has to know that such a value is far out of range.
-constexpr std::int64_t kExponentLimit = 1'000'000'000;
-
-// A number text taken apart: value = ±significant × 10^scale, significant
-// without leading or trailing zeros (empty for zero).
-struct DecimalNumber {
-  bool negative = false;
-  std::string significant;
-  std::int64_t scale = 0;
-};
-
-// The grammar of textToAmount, step by step in its order, so that a text
-// reads here exactly when it reads there.
-std::optional<DecimalNumber> parseNumber(std::string_view text, std::string_view separator) {
-  std::size_t at = 0;
-  while (at < text.size() && isAmountBlank(text[at])) {
-    ++at;
-  }
-  DecimalNumber number;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    number.negative = text[at] == '-';
-    ++at;
-  }
-  const std::string_view wholeDigits = digitRun(text, at);
-  bool hasSeparator = false;
-  std::string_view fractionDigits;
-  if (text.substr(at).starts_with(separator)) {
-    hasSeparator = true;
-    at += separator.size();
-    fractionDigits = digitRun(text, at);
-  }
-  if (wholeDigits.empty() && fractionDigits.empty() && !hasSeparator) {
-    return std::nullopt;
-  }
-  std::int64_t exponent = 0;
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-    ++at;
-    bool negativeExponent = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-      negativeExponent = text[at] == '-';
-      ++at;
-    }
-    for (const char c : digitRun(text, at)) {
-      exponent = exponent * 10 + (c - '0');
-      if (exponent > kExponentLimit) {
-        exponent = kExponentLimit;
-      }
-    }
-    if (negativeExponent) {
-      exponent = -exponent;
-    }
-  }
-  while (at < text.size() && isAmountBlank(text[at])) {
-    ++at;
-  }
-  if (at != text.size()) {
-    return std::nullopt;
-  }
-
-  std::string digits;
-  digits.reserve(wholeDigits.size() + fractionDigits.size());
-  digits.append(wholeDigits);
-  digits.append(fractionDigits);
-  number.scale = exponent - static_cast<std::int64_t>(fractionDigits.size());
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) {
-    number.scale = 0;
-    return number;  // zero, whatever its sign and exponent
-  }
-  const std::size_t last = digits.find_last_not_of('0');
-  number.scale += static_cast<std::int64_t>(digits.size() - 1 - last);
-  number.significant = digits.substr(first, last - first + 1);
-  return number;
-}
 
 // The largest amount, 10^13 yuan, has its leading digit at this power of ten.
 constexpr std::int64_t kLargestLeadingPower = 13;
@@ -137,7 +46,7 @@ std::string exactYuanText(std::int64_t units, std::int64_t unitsPerYuan,
 ExactAmount readExactAmount(std::string_view text, std::string_view decimalSymbol) {
   const std::string_view separator = decimalSeparatorCharacter(decimalSymbol);
   ExactAmount result;
-  const std::optional<DecimalNumber> number = parseNumber(text, separator);
+  const std::optional<DecimalNumber> number = readDecimalNumber(text, separator);
   if (!number) {
     result.problem = AmountProblem::NotANumber;
     return result;

@@ -7,98 +7,28 @@
 #include <system_error>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kelmora {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Blanks around an amount text: the space and the ASCII control characters
-// (bytes 1 to 32), as the number conversion of the Windows program skipped
-// them. A NUL byte is not a blank: it ended the text there, so a text holding
-// one does not read as a number.
-bool isAmountBlank(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 1 && byte <= ' ';
-}
-
-// Reads a run of digits from text at position `at`.
-std::string_view digitRun(std::string_view text, std::size_t& at) {
-  const std::size_t start = at;
-  while (at < text.size() && isDigit(text[at])) {
-    ++at;
-  }
-  return text.substr(start, at - start);
-}
-
-// An exponent beyond this saturates; it is far outside the range of a double
-// whatever the number of digits before it.
-constexpr std::int64_t kExponentLimit = 1'000'000'000;
-
 }  // namespace
 
 std::optional<double> textToAmount(std::string_view text, std::string_view decimalSeparator) {
-  const std::string_view separator = decimalSeparatorCharacter(decimalSeparator);
-  std::size_t at = 0;
-  while (at < text.size() && isAmountBlank(text[at])) {
-    ++at;
-  }
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
-  const std::string_view wholeDigits = digitRun(text, at);
-  bool hasSeparator = false;
-  std::string_view fractionDigits;
-  if (text.substr(at).starts_with(separator)) {
-    hasSeparator = true;
-    at += separator.size();
-    fractionDigits = digitRun(text, at);
-  }
-  // At least one digit or the separator: "." alone reads as 0.
-  if (wholeDigits.empty() && fractionDigits.empty() && !hasSeparator) {
+  const std::optional<DecimalNumber> number =
+      readDecimalNumber(text, decimalSeparatorCharacter(decimalSeparator));
+  if (!number) {
     return std::nullopt;
   }
-  std::int64_t exponent = 0;
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-    ++at;
-    bool negativeExponent = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-      negativeExponent = text[at] == '-';
-      ++at;
-    }
-    // No digits count as the exponent 0: "1e" is 1.
-    for (const char c : digitRun(text, at)) {
-      exponent = exponent * 10 + (c - '0');
-      if (exponent > kExponentLimit) {
-        exponent = kExponentLimit;
-      }
-    }
-    if (negativeExponent) {
-      exponent = -exponent;
-    }
-  }
-  while (at < text.size() && isAmountBlank(text[at])) {
-    ++at;
-  }
-  if (at != text.size()) {
-    return std::nullopt;
-  }
-
-  // The significant digits S and the scale: value = S × 10^scale.
-  std::string digits;
-  digits.reserve(wholeDigits.size() + fractionDigits.size());
-  digits.append(wholeDigits);
-  digits.append(fractionDigits);
-  std::int64_t scale = exponent - static_cast<std::int64_t>(fractionDigits.size());
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) {
+  const bool negative = number->negative;
+  if (number->significant.empty()) {
     return negative ? -0.0 : 0.0;
   }
-  const std::size_t last = digits.find_last_not_of('0');
-  scale += static_cast<std::int64_t>(digits.size() - 1 - last);
-  const std::string_view significant = std::string_view(digits).substr(first, last - first + 1);
+  // value = significant × 10^scale
+  const std::string_view significant = number->significant;
+  const std::int64_t scale = number->scale;
   const std::int64_t leadingPower = scale + static_cast<std::int64_t>(significant.size()) - 1;
   if (leadingPower > 400) {
     return std::nullopt;  // beyond the largest double
