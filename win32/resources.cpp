@@ -17,6 +17,17 @@ int resourceIdOf(std::string_view name) {
   return 0;
 }
 
+// A function of one of the system's libraries, loaded when first asked for so
+// that the library stays out of the program's start (OLE and OLE Automation
+// serve only the pictures and the rich text). Both are known DLLs, which
+// Windows loads only from its own folder.
+template <typename Function>
+Function* systemFunction(const wchar_t* library, const char* name) {
+  const HMODULE module = LoadLibraryW(library);
+  if (module == nullptr) return nullptr;
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 }  // namespace
 
 std::string_view resourceBytes(std::string_view name) {
@@ -42,7 +53,10 @@ std::wstring resourceText(std::string_view name) {
 }
 
 void ensureOle() {
-  static const HRESULT started = OleInitialize(nullptr);
+  static const HRESULT started = [] {
+    const auto initialize = systemFunction<decltype(OleInitialize)>(L"ole32.dll", "OleInitialize");
+    return initialize != nullptr ? initialize(nullptr) : E_FAIL;
+  }();
   (void)started;
 }
 
@@ -54,19 +68,17 @@ IPicture* loadPicture(std::string_view name) {
   if (memory == nullptr) return nullptr;
   std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
   GlobalUnlock(memory);
+  static const auto makeStream =
+      systemFunction<decltype(CreateStreamOnHGlobal)>(L"ole32.dll", "CreateStreamOnHGlobal");
+  static const auto loadPictureFromStream =
+      systemFunction<decltype(OleLoadPicture)>(L"oleaut32.dll", "OleLoadPicture");
   IStream* stream = nullptr;
-  if (CreateStreamOnHGlobal(memory, TRUE, &stream) != S_OK) {
+  if (makeStream == nullptr || loadPictureFromStream == nullptr ||
+      makeStream(memory, TRUE, &stream) != S_OK) {
     GlobalFree(memory);
     return nullptr;
   }
   IPicture* picture = nullptr;
-  // OLE Automation's library is loaded with the first picture, not at start.
-  static const auto loadPictureFromStream = reinterpret_cast<decltype(&OleLoadPicture)>(
-      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleaut32.dll"), "OleLoadPicture")));
-  if (loadPictureFromStream == nullptr) {
-    stream->Release();
-    return nullptr;
-  }
   loadPictureFromStream(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
                         reinterpret_cast<void**>(&picture));
   stream->Release();

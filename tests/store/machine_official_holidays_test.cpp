@@ -11,6 +11,14 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <objbase.h>
+#include <shlobj.h>
+#endif
+
 namespace kelmora {
 namespace {
 
@@ -161,9 +169,14 @@ TEST(MachineHolidaysFileTest, LivesInTheMachinesPlace) {
   EXPECT_TRUE(file.is_absolute()) << file;
   EXPECT_EQ(file.filename(), "official_holidays.txt");
 #ifdef _WIN32
-  // The ProgramData folder, which every Windows has.
+  // The ProgramData folder, which every Windows has: the one the shell names.
   EXPECT_EQ(file.parent_path().filename(), "Kelmora");
   EXPECT_TRUE(fs::is_directory(file.parent_path().parent_path())) << file;
+  PWSTR programData = nullptr;
+  ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &programData), S_OK);
+  const fs::path shellsFolder(programData);
+  CoTaskMemFree(programData);
+  EXPECT_EQ(file.parent_path().parent_path(), shellsFolder);
 #else
   EXPECT_EQ(file, fs::path(KELMORA_OFFICIAL_HOLIDAYS_FILE));
 #endif
