@@ -119,6 +119,7 @@ void MainWindow::applyDpi(UINT dpi) {
 void MainWindow::layOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
+  laidOutSize_ = {client.right, client.bottom};
   const int headerHeight = scaled(layout_.header.height, dpi_);
   const int statusHeight = scaled(layout_.statusBarHeight, dpi_);
   SetWindowPos(header_.hwnd(), nullptr, 0, 0, client.right, headerHeight,
@@ -159,7 +160,11 @@ void MainWindow::showSelectedTab() {
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
-      if (tabControl_ != nullptr) layOut();
+      // Showing the window sends the size it was laid out for; nothing moves.
+      if (tabControl_ != nullptr &&
+          (LOWORD(lParam) != laidOutSize_.cx || HIWORD(lParam) != laidOutSize_.cy)) {
+        layOut();
+      }
       return 0;
     case WM_NOTIFY: {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);

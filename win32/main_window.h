@@ -56,6 +56,7 @@ class MainWindow final : public Window {
   PageHost header_;
   HWND tabControl_ = nullptr;
   HWND statusBar_ = nullptr;
+  SIZE laidOutSize_{-1, -1};  // the client size of the last layOut
   std::vector<std::unique_ptr<PageHost>> tabs_;
 };
 
