@@ -41,7 +41,11 @@ QLabel* makeLabel(const ControlLayout& control, QWidget* parent) {
 }
 
 QLineEdit* makeEdit(const ControlLayout& control, QWidget* parent) {
-  auto* edit = new QLineEdit(qString(control.text), parent);
+  // Made empty and given its text after: a text given to the constructor is
+  // laid out first in the application's font, which loads that font and its
+  // fallback for Chinese for nothing.
+  auto* edit = new QLineEdit(parent);
+  edit->setText(qString(control.text));
   if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
   if (control.kind == ControlKind::ReadOnlyEdit) {
     edit->setReadOnly(true);
