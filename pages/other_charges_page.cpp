@@ -81,6 +81,20 @@ void OtherChargesPage::closed(OtherChargesControl control) {
   if (control == ItemList) {
     runGuarded(desktop_, [this] {
       showFieldsOfChosenItem();
+      moveFocusToFirstEmptyField();
+      evaluateUnguarded();
+    });
+  } else if (control == RenderingList || control == FeeModeList) {
+    evaluate();
+  }
+}
+
+// An item moved to with the arrow keys shows its fields and result at once;
+// the focus stays in the list, so the keys go on moving through it.
+void OtherChargesPage::selected(OtherChargesControl control) {
+  if (control == ItemList) {
+    runGuarded(desktop_, [this] {
+      showFieldsOfChosenItem();
       evaluateUnguarded();
     });
   } else if (control == RenderingList || control == FeeModeList) {
@@ -144,6 +158,9 @@ void OtherChargesPage::showFieldsOfChosenItem() {
     view_.setVisible(field.unit, used);
   }
   view_.setVisible(FeeModeList, info != nullptr && info->offersHalving);
+}
+
+void OtherChargesPage::moveFocusToFirstEmptyField() {
   // Typing goes on in the first field of the item still to be filled in.
   for (const AmountField& field : kAmountFields) {
     if (inUse(field.edit) && view_.text(field.edit).empty()) {

@@ -66,11 +66,15 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
   OtherChargesPage(Screen& screen, Desktop& desktop);
 
   // A new text of a field the chosen item uses evaluates; so does the
-  // closing of any list, the item list after it has shown the item's
-  // fields. A figure button copies its figure, the sentence's button the
+  // closing of any list, the item list after it has shown the item's fields
+  // and moved the focus to the first of them still empty, and a list showing
+  // another item (also one moved to with the arrow keys while the list is
+  // closed, so the fields always belong to the item shown; the focus stays in
+  // the list). A figure button copies its figure, the sentence's button the
   // sentence; the pointer over either turns its captions red.
   void changed(OtherChargesControl control) override;
   void closed(OtherChargesControl control) override;
+  void selected(OtherChargesControl control) override;
   void clicked(OtherChargesControl control) override;
   void pointerEntered(OtherChargesControl control) override;
   void pointerLeft(OtherChargesControl control) override;
@@ -82,6 +86,7 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
   std::optional<OtherFeeItem> chosenItem() const;
   bool inUse(OtherChargesControl field) const;
   void showFieldsOfChosenItem();
+  void moveFocusToFirstEmptyField();
   void evaluateUnguarded();
   void showResult(const OtherFeeResult& result, std::string_view decimalSymbol);
   void showOnly(std::string_view error);

@@ -11,9 +11,10 @@
 namespace kelmora {
 
 enum class ScreenEvent {
-  Changed,  // an edit holds a new text (a set to the same text is none), a picker a new value
-  Closed,   // a drop-down list's open list closed, the picked item in place
-  Clicked,  // a button was clicked
+  Changed,   // an edit holds a new text (a set to the same text is none), a picker a new value
+  Closed,    // a drop-down list's open list closed, the picked item in place
+  Selected,  // a drop-down list shows another item: picked, or moved to with the keys
+  Clicked,   // a button was clicked
   PointerEntered,  // the pointer came over a button
   PointerLeft,     // the pointer left it
 };
@@ -40,6 +41,9 @@ class Page : public ScreenEvents {
       case ScreenEvent::Closed:
         closed(*control);
         break;
+      case ScreenEvent::Selected:
+        selected(*control);
+        break;
       case ScreenEvent::Clicked:
         clicked(*control);
         break;
@@ -54,6 +58,7 @@ class Page : public ScreenEvents {
 
   virtual void changed(Control control) { (void)control; }
   virtual void closed(Control control) { (void)control; }
+  virtual void selected(Control control) { (void)control; }
   virtual void clicked(Control control) { (void)control; }
   virtual void pointerEntered(Control control) { (void)control; }
   virtual void pointerLeft(Control control) { (void)control; }

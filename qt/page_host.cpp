@@ -246,6 +246,8 @@ void PageHost::connectEvents(QWidget& widget, const ControlLayout& control) {
     case ControlKind::DropDownList:
       connect(qobject_cast<CloseUpComboBox*>(&widget), &CloseUpComboBox::closedUp, this,
               [this, role] { report(ScreenEvent::Closed, role); });
+      connect(qobject_cast<QComboBox*>(&widget), &QComboBox::currentIndexChanged, this,
+              [this, role] { report(ScreenEvent::Selected, role); });
       break;
     case ControlKind::FlatButton:
       new HoverWatcher(

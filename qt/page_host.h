@@ -4,7 +4,9 @@
 // widget after its role, offers them to the page as its Screen, and reports
 // what happens to them as the page's events: a new text of an edit
 // (textChanged, for the texts the page sets too, which the resets rely on),
-// the closing of a drop-down list, a click on a button, the pointer coming
+// the closing of a drop-down list, a list showing another item
+// (currentIndexChanged: picked, or moved to with the keys), a click on a
+// button, the pointer coming
 // over a flat button and leaving it, a new value of a date picker.
 #pragma once
 

@@ -260,6 +260,10 @@ void PageHost::commanded(HWND child, UINT notification) {
     case CBN_CLOSEUP:
       PostMessageW(hwnd(), kListClosed, 0, reinterpret_cast<LPARAM>(child));
       return;
+    case CBN_SELCHANGE:
+      // The new item is in place, whether picked or moved to with the keys.
+      report(ScreenEvent::Selected, role);
+      return;
     case EN_CHANGE: {
       if (item->layout->kind != ControlKind::Edit) return;
       // An edit reports a change for every WM_SETTEXT, even of the text it

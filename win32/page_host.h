@@ -5,7 +5,8 @@
 // offers them to the page as its Screen, and reports what happens to them as
 // the page's events: an edit's new text (EN_CHANGE for a new text only), a
 // drop-down list closed (CBN_CLOSEUP, handed on once the message that closed
-// it has been handled, with the picked item in place), a picker's new value,
+// it has been handled, with the picked item in place), a list showing another
+// item (CBN_SELCHANGE: picked, or moved to with the keys), a picker's new value,
 // a drawn button clicked, the pointer coming over one and leaving it.
 #pragma once
 

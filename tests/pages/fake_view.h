@@ -176,11 +176,17 @@ class FakeView : public Screen {
   }
   // A control that holds no text (a date picker) reports a change.
   void changed(Control control) { report(ScreenEvent::Changed, name(control)); }
-  // Arrow keys on a closed list: the selection changes, no event.
-  void select(Control list, int index) { selected_[name(list)] = index; }
+  // Arrow keys on a closed list: it shows another item and says so, and
+  // does not close.
+  void select(Control list, int index) {
+    int& selected = selected_[name(list)];
+    if (selected == index) return;
+    selected = index;
+    report(ScreenEvent::Selected, name(list));
+  }
   // The list is opened, an item picked, and the list closed.
   void choose(Control list, int index) {
-    selected_[name(list)] = index;
+    select(list, index);
     report(ScreenEvent::Closed, name(list));
   }
   // A click, and the pointer coming over a button and leaving it.

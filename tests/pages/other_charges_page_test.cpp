@@ -392,22 +392,32 @@ TEST_F(OtherChargesPageTest, BandEdges) {
   }
 }
 
-TEST_F(OtherChargesPageTest, OnlyAClosingListEvaluates) {
+// Unlike the fee tabs, this tab follows every list as soon as it shows another
+// item, also one moved to with the arrow keys while it is closed: its fields
+// and figures never belong to an item other than the one the list shows.
+TEST_F(OtherChargesPageTest, AListThatShowsAnotherItemEvaluatesAtOnce) {
   choose(Shares);
   view.type(FirstAmountEdit, "9000");
   view.type(SecondAmountEdit, "3000");
-  journal.clear();
   view.select(RenderingList, 1);
   view.select(FeeModeList, 1);
-  EXPECT_EQ(journal.entries(), Lines{});
-  EXPECT_EQ(view.text(SecondFigureButton), "33.33");
-
-  view.choose(RenderingList, 1);
   EXPECT_EQ(figures(), (Figures{{"减半收取", "二十五元"},
                                 {"原告负担", "一十六元六角七分"},
                                 {"被告负担", "八元三角三分"}}));
   view.choose(FeeModeList, 0);
   EXPECT_EQ(view.text(FirstFigureButton), "五十元");
+
+  // The item list moved with the keys to the item above the shares (the
+  // change of a claim): its two fields under their own captions at once.
+  // The focus stays in the list, so the next key moves on through it.
+  view.setFocus(controlName(ItemList));
+  view.select(ItemList, lineOf(ChangedClaim));
+  EXPECT_EQ(view.text(FirstAmountLabel), "原诉讼请求金额");
+  EXPECT_EQ(view.text(SecondAmountLabel), "变更后金额");
+  EXPECT_TRUE(view.visible(SecondAmountEdit));
+  EXPECT_EQ(view.text(SecondAmountEdit), "3000");
+  EXPECT_EQ(view.text(FirstFigureLabel), "原案件受理费");
+  EXPECT_TRUE(view.hasFocus(ItemList));
 }
 
 TEST_F(OtherChargesPageTest, AClickCopiesTheFigureOrTheSentenceAndThePointerReddensItsCaption) {

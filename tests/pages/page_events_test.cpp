@@ -30,6 +30,8 @@ std::string eventName(ScreenEvent event) {
       return "changed";
     case ScreenEvent::Closed:
       return "closed";
+    case ScreenEvent::Selected:
+      return "selected";
     case ScreenEvent::Clicked:
       return "clicked";
     case ScreenEvent::PointerEntered:
@@ -67,6 +69,10 @@ TEST(PageEventsTest, TheCaseFeePage) {
                  {ScreenEvent::Closed, "feeModeList", evaluated},
                  {ScreenEvent::Closed, "renderingList", evaluated},
                  {ScreenEvent::Changed, "feeModeList", ""},
+                 // A list moved with the arrow keys while closed says so and
+                 // evaluates nothing on the fee tabs.
+                 {ScreenEvent::Selected, "feeModeList", ""},
+                 {ScreenEvent::Selected, "renderingList", ""},
                  {ScreenEvent::Clicked, "propertyFeeButton", "copy 3300.00"},
                  {ScreenEvent::Clicked, "personalityFeeButton", "copy 850.00"},
                  {ScreenEvent::Clicked, "propertyCaseLabel", ""},
@@ -93,6 +99,7 @@ TEST(PageEventsTest, TheApplicationFeePage) {
       {
           {ScreenEvent::Changed, "amountEdit", evaluated},
           {ScreenEvent::Closed, "renderingList", evaluated},
+          {ScreenEvent::Selected, "renderingList", ""},
           {ScreenEvent::Clicked, "executionFeeButton", "copy 50.00"},
           {ScreenEvent::Clicked, "executionCaseLabel", ""},
           {ScreenEvent::PointerEntered, "paymentOrderFeeButton", "red paymentOrderCaseLabel"},

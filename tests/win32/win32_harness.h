@@ -182,13 +182,14 @@ inline void chooseItem(HWND list, int index) {
   pumpMessages();
 }
 
-// The arrow key on the closed list: the next item, no closing.
-inline void pressDown(HWND list) {
+// An arrow key on the closed list: the next or the previous item, no closing.
+inline void pressArrow(HWND list, WPARAM key) {
   SetFocus(list);
-  SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
-  SendMessageW(list, WM_KEYUP, VK_DOWN, 0);
+  SendMessageW(list, WM_KEYDOWN, key, 0);
+  SendMessageW(list, WM_KEYUP, key, 0);
   pumpMessages();
 }
+inline void pressDown(HWND list) { pressArrow(list, VK_DOWN); }
 
 // A click of the left button at a point of a window's client area, as the
 // mouse sends it.

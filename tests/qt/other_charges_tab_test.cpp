@@ -1,0 +1,67 @@
+// The tab "其他费用" on Qt, driven as the user drives it: the host's wiring of
+// the item list to the page. What the tab computes is the page's, tested in
+// tests/pages/other_charges_page_test.cpp.
+#include "pages/other_charges_page.h"
+
+#include <span>
+
+#include "tests/qt/recording_desktop.h"
+#include "tests/qt/tab_window.h"
+
+namespace kelmora::test {
+namespace {
+
+// The line of the item list that holds the item.
+int lineOf(OtherFeeItem item) {
+  const std::span<const OtherChargesListLine> lines = otherChargesList();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].item == item) return static_cast<int>(i);
+  }
+  ADD_FAILURE() << "no line for item " << static_cast<int>(item);
+  return 0;
+}
+
+class OtherChargesTabTest : public ::testing::Test {
+ protected:
+  QComboBox& itemList() { return tab.child<QComboBox>("itemList"); }
+  bool shown(const char* name) { return tab.child(name).isVisible(); }
+
+  RecordingDesktop desktop;
+  TabWindow<OtherChargesPage> tab{otherChargesLayout(), desktop, desktop};
+};
+
+// The arrow keys on the closed item list: each item they reach shows its own
+// fields and result at once (the fee tabs' lists wait for their closing), and
+// the focus stays in the list for the next key.
+TEST_F(OtherChargesTabTest, ArrowKeysOnTheClosedItemListShowEachItemsFields) {
+  QComboBox& list = itemList();
+  list.setFocus();
+  ASSERT_EQ(list.currentIndex(), lineOf(OtherFeeItem::PropertyCase));
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(list.currentIndex(), lineOf(OtherFeeItem::PropertyCase) + 1);
+  EXPECT_FALSE(shown("firstAmountEdit")) << "a fee within a range needs no amount";
+  EXPECT_EQ(tab.text("rangeLabel").rfind("50元至100元", 0), 0u) << tab.text("rangeLabel");
+  EXPECT_EQ(tab.focus(), &list);
+
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_TRUE(shown("firstAmountEdit"));
+  EXPECT_EQ(tab.text("firstAmountLabel"), "诉讼请求金额");
+  EXPECT_EQ(tab.text("rangeLabel"), "");
+  EXPECT_EQ(tab.text("errorLabel"), "请输入诉讼请求金额");
+  EXPECT_EQ(tab.focus(), &list);
+}
+
+// An item picked from the open list: its fields, and the typing goes on in
+// the first of them still empty.
+TEST_F(OtherChargesTabTest, AnItemPickedFromTheOpenListTakesTheTypingToItsFirstEmptyField) {
+  pickFromOpenList(itemList(), lineOf(OtherFeeItem::Shares));
+  EXPECT_EQ(tab.text("firstAmountLabel"), "诉讼请求金额");
+  EXPECT_EQ(tab.text("secondAmountLabel"), "判决支持金额");
+  EXPECT_EQ(tab.focus(), &tab.child("firstAmountEdit"));
+  QTest::keyClicks(&tab.child<QLineEdit>("firstAmountEdit"), QStringLiteral("150000"));
+  QTest::keyClicks(&tab.child<QLineEdit>("secondAmountEdit"), QStringLiteral("100000"));
+  EXPECT_EQ(tab.text("judgmentLabel"), "案件受理费3300元，由原告负担1100元，被告负担2200元。");
+}
+
+}  // namespace
+}  // namespace kelmora::test
