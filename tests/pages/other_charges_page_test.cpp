@@ -9,7 +9,6 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "pages/layouts.h"
 #include "pages/other_fee_items.h"
 #include "tests/pages/fake_view.h"
+#include "tests/pages/other_charges_lines.h"
 
 namespace kelmora::test {
 namespace {
@@ -30,16 +30,6 @@ using Figures = std::vector<std::pair<std::string, std::string>>;  // caption, f
 
 const std::string kClipboard = "(what the clipboard held)";
 const std::string kMeasures = "《诉讼费用交纳办法》";
-
-// The line of the item list that holds the item.
-int lineOf(OtherFeeItem item) {
-  const std::span<const OtherChargesListLine> lines = otherChargesList();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].item == item) return static_cast<int>(i);
-  }
-  ADD_FAILURE() << "no line for item " << static_cast<int>(item);
-  return 0;
-}
 
 Lines linesOf(const std::string& text) {
   Lines lines;

@@ -2,24 +2,13 @@
 // the item list to the page. What the tab computes is the page's, tested in
 // tests/pages/other_charges_page_test.cpp.
 #include "pages/other_charges_page.h"
-
-#include <span>
+#include "tests/pages/other_charges_lines.h"
 
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
 
 namespace kelmora::test {
 namespace {
-
-// The line of the item list that holds the item.
-int lineOf(OtherFeeItem item) {
-  const std::span<const OtherChargesListLine> lines = otherChargesList();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].item == item) return static_cast<int>(i);
-  }
-  ADD_FAILURE() << "no line for item " << static_cast<int>(item);
-  return 0;
-}
 
 class OtherChargesTabTest : public ::testing::Test {
  protected:
