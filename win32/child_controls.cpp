@@ -86,6 +86,23 @@ RECT windowRect(const PageLayout& layout, const HostItem& item, std::wstring_vie
   return rect;
 }
 
+// A closed drop-down list is its selection field, of the item height the host
+// sets, and the borders the control adds around it, which it does not scale
+// with the DPI.
+constexpr int kClosedListBorders = 6;
+
+int listItemHeight(const HostItem& item, UINT dpi) {
+  const RECT rect = designedRect(item, dpi);
+  return rect.bottom - rect.top - scaled(kClosedListBorders, dpi);
+}
+
+// The place of a closed list, where its stand-in lies until the list is made.
+RECT closedListRect(const HostItem& item, UINT dpi) {
+  RECT rect = designedRect(item, dpi);
+  rect.bottom = rect.top + listItemHeight(item, dpi) + kClosedListBorders;
+  return rect;
+}
+
 void setFont(const PageLayout& layout, const HostItem& item, UINT dpi) {
   if (item.layout->kind == ControlKind::Document) {
     setDocumentFont(item.hwnd, layout, *item.layout);
@@ -96,9 +113,7 @@ void setFont(const PageLayout& layout, const HostItem& item, UINT dpi) {
   if (item.layout->kind == ControlKind::DropDownList) {
     // The height of the closed list is its selection field's, set as an item
     // height.
-    const RECT rect = designedRect(item, dpi);
-    SendMessageW(item.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 rect.bottom - rect.top - scaled(6, dpi));
+    SendMessageW(item.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), listItemHeight(item, dpi));
   }
 }
 
@@ -118,7 +133,7 @@ void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id
   item.id = id;
   const HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
   if (control.kind == ControlKind::DropDownList && item.standIn == nullptr) {
-    item.standIn = makeListStandIn(host, designedRect(item, dpi), menu);
+    item.standIn = makeListStandIn(host, closedListRect(item, dpi), menu);
     if (!item.visible) ShowWindow(item.standIn, SW_HIDE);
     return;
   }
@@ -186,7 +201,7 @@ std::wstring selectedItemText(const HostItem& item) {
 
 void placeChildWindow(const PageLayout& layout, const HostItem& item, UINT dpi) {
   if (item.standIn != nullptr) {
-    const RECT rect = designedRect(item, dpi);
+    const RECT rect = closedListRect(item, dpi);
     SetWindowPos(item.standIn, nullptr, rect.left, rect.top, rect.right - rect.left,
                  rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
     return;

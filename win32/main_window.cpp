@@ -14,6 +14,9 @@ namespace kelmora::win32 {
 namespace {
 
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+// The tab control's own padding above and below a caption, which it does not
+// scale with the DPI.
+constexpr int kTabVerticalPadding = 3;
 
 }  // namespace
 
@@ -88,9 +91,10 @@ PageHost& MainWindow::host(ScreenId screen) {
 void MainWindow::setOwnFonts() {
   SendMessageW(tabControl_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(layout_.tabRowFont, dpi_)),
                FALSE);
-  // The padding beside each caption, and Windows' own above and below it.
+  // The padding beside each caption, and the control's own above and below
+  // it (3 pixels at every DPI), so the tab row keeps its height.
   SendMessageW(tabControl_, TCM_SETPADDING, 0,
-               MAKELPARAM(scaled(layout_.tabRowPadding, dpi_), scaled(3, dpi_)));
+               MAKELPARAM(scaled(layout_.tabRowPadding, dpi_), kTabVerticalPadding));
   SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(layout_.font, dpi_)),
                FALSE);
   std::vector<int> parts;

@@ -139,7 +139,7 @@ COLORREF PageHost::textColour(std::string_view role) const {
 void PageHost::applyDpi(UINT dpi) {
   dpi_ = dpi;
   for (const HostItem& item : items_) {
-    if (item.hwnd != nullptr) placeChildWindow(layout_, item, dpi_);
+    if (item.hwnd != nullptr || item.standIn != nullptr) placeChildWindow(layout_, item, dpi_);
   }
   hints_.placesChanged(hwnd(), items_, dpi_);
   calendarHints_.placeChanged();

@@ -207,17 +207,6 @@ TEST_F(CaseFeeTabTest, AClickCopiesTheCaptionAndThePointerTurnsTheCaseNamesRed) 
 
 // The lists' windows are made when first needed; until then a stand-in in
 // each list's place and tab order is drawn as the closed list.
-std::vector<HWND> standIns(HWND host) {
-  std::vector<HWND> found;
-  for (HWND child = GetWindow(host, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[64] = {};
-    GetClassNameW(child, name, 64);
-    if (std::wstring_view(name) == L"KelmoraListStandIn") found.push_back(child);
-  }
-  return found;
-}
-
 TEST_F(CaseFeeTabTest, AListIsMadeByItsFirstClickOrFocus) {
   ASSERT_EQ(standIns(tab.host().hwnd()).size(), 2u) << "no list made at the start";
   // A click on the first stand-in opens the list made in its place.

@@ -136,5 +136,27 @@ TEST(Win32DpiTest, AnotherDpiScalesEverything) {
   EXPECT_EQ(button.right - button.left, 452);  // 301 × 1.5, rounded
 }
 
+// A list's stand-in lies exactly where the closed list made in its place
+// will be, also at 150 %, where the control does not scale its own borders.
+TEST(Win32DpiTest, AListsStandInCoversTheClosedListMadeInItsPlace) {
+  for (const UINT dpi : {96u, 144u}) {
+    SCOPED_TRACE(dpi);
+    RecordingDesktop desktop;
+    HostWindow window(desktop);
+    win32::PageHost host(caseFeeLayout(), desktop);
+    host.create(window.hwnd(), RECT{0, 0, 684, 432});
+    host.applyDpi(dpi);
+    ASSERT_FALSE(standIns(host.hwnd()).empty());
+    RECT standIn;
+    GetWindowRect(standIns(host.hwnd()).front(), &standIn);
+    RECT list;
+    GetWindowRect(host.control("feeModeList"), &list);
+    EXPECT_EQ(list.left, standIn.left);
+    EXPECT_EQ(list.top, standIn.top);
+    EXPECT_EQ(list.right, standIn.right);
+    EXPECT_EQ(list.bottom, standIn.bottom);
+  }
+}
+
 }  // namespace
 }  // namespace kelmora::test

@@ -154,6 +154,18 @@ inline std::wstring windowText(HWND window) {
 
 inline std::string utf8Text(HWND window) { return win32::toUtf8(windowText(window)); }
 
+// The stand-ins of the lists not made yet, in the host's tab order.
+inline std::vector<HWND> standIns(HWND host) {
+  std::vector<HWND> found;
+  for (HWND child = GetWindow(host, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (std::wstring_view(name) == L"KelmoraListStandIn") found.push_back(child);
+  }
+  return found;
+}
+
 // Types the characters one by one at the end of the field, as the keyboard
 // does.
 inline void typeText(HWND edit, const std::string& text) {
