@@ -77,27 +77,20 @@ void OtherChargesPage::changed(OtherChargesControl control) {
   if ((control == FirstAmountEdit || control == SecondAmountEdit) && inUse(control)) evaluate();
 }
 
-void OtherChargesPage::closed(OtherChargesControl control) {
-  if (control == ItemList) {
-    runGuarded(desktop_, [this] {
-      showFieldsOfChosenItem();
-      moveFocusToFirstEmptyField();
-      evaluateUnguarded();
-    });
-  } else if (control == RenderingList || control == FeeModeList) {
-    evaluate();
-  }
-}
+void OtherChargesPage::closed(OtherChargesControl control) { followList(control, true); }
 
 // An item moved to with the arrow keys shows its fields and result at once;
 // the focus stays in the list, so the keys go on moving through it.
-void OtherChargesPage::selected(OtherChargesControl control) {
-  if (control == ItemList) {
-    runGuarded(desktop_, [this] {
+void OtherChargesPage::selected(OtherChargesControl control) { followList(control, false); }
+
+void OtherChargesPage::followList(OtherChargesControl list, bool focusFirstEmptyField) {
+  if (list == ItemList) {
+    runGuarded(desktop_, [this, focusFirstEmptyField] {
       showFieldsOfChosenItem();
+      if (focusFirstEmptyField) moveFocusToFirstEmptyField();
       evaluateUnguarded();
     });
-  } else if (control == RenderingList || control == FeeModeList) {
+  } else if (list == RenderingList || list == FeeModeList) {
     evaluate();
   }
 }

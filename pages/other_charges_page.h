@@ -85,6 +85,10 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
  private:
   std::optional<OtherFeeItem> chosenItem() const;
   bool inUse(OtherChargesControl field) const;
+  // What a list showing another item does: the item list shows the item's
+  // fields (and, when it has closed, takes the typing to the first empty
+  // one) and evaluates; the other two lists evaluate.
+  void followList(OtherChargesControl list, bool focusFirstEmptyField);
   void showFieldsOfChosenItem();
   void moveFocusToFirstEmptyField();
   void evaluateUnguarded();

@@ -36,6 +36,7 @@
 #include "qt/dialog_host.h"
 #include "qt/main_window.h"
 #include "qt/page_host.h"
+#include "qt/widget_look.h"
 #include "tests/qt/qt_printers.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
@@ -43,10 +44,6 @@
 
 namespace kelmora::test {
 namespace {
-
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A layout colour as the user sees it: its fixed value, or the desktop's own
 // colour for the system colours.
@@ -67,7 +64,7 @@ QColor shownColour(LayoutColour colour) {
 }
 
 void expectFont(const QFont& font, const LayoutFont& designed) {
-  EXPECT_EQ(font.family(), qText(designed.family));
+  EXPECT_EQ(font.family(), qString(designed.family));
   EXPECT_EQ(font.pixelSize(), designed.pixels);
   EXPECT_EQ(font.bold(), designed.bold);
 }
@@ -217,7 +214,7 @@ void expectText(const ControlLayout& control, const QWidget& widget) {
       break;
     }
     default:
-      EXPECT_EQ(shownText(widget), qText(control.text));
+      EXPECT_EQ(shownText(widget), qString(control.text));
   }
 }
 
@@ -237,7 +234,7 @@ void expectLook(const PageLayout& layout, const ControlLayout& control, const QW
           << "background role " << role;
     }
   }
-  EXPECT_EQ(widget.toolTip(), qText(control.hint));
+  EXPECT_EQ(widget.toolTip(), qString(control.hint));
 }
 
 void expectStartingState(const ControlLayout& control, const QWidget& widget, PageHost& host) {
@@ -262,14 +259,14 @@ void expectStartingState(const ControlLayout& control, const QWidget& widget, Pa
 
 // Every control of the table stands in the host as the table describes it.
 void expectDrawn(const PageLayout& layout, PageHost& host) {
-  EXPECT_EQ(host.objectName(), qText(layout.name));
+  EXPECT_EQ(host.objectName(), qString(layout.name));
   EXPECT_EQ(&host.layout(), &layout);
   for (const ControlLayout& control : layout.controls) {
     SCOPED_TRACE(std::string(layout.name) + "." + std::string(control.name));
     QWidget* widget = host.widget(control.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->objectName(), qText(control.name));
-    const QString parent = control.parent.empty() ? qText(layout.name) : qText(control.parent);
+    EXPECT_EQ(widget->objectName(), qString(control.name));
+    const QString parent = control.parent.empty() ? qString(layout.name) : qString(control.parent);
     ASSERT_NE(widget->parentWidget(), nullptr);
     EXPECT_EQ(widget->parentWidget()->objectName(), parent);
     expectKind(control, *widget);
@@ -436,7 +433,7 @@ class MainWindowLayoutTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowLayoutTest, TheFrameAndTheHeaderAreTheLayouts) {
-  EXPECT_EQ(window.windowTitle(), qText(designed.title));
+  EXPECT_EQ(window.windowTitle(), qString(designed.title));
   EXPECT_EQ(window.pos(), QPoint(designed.x, designed.y));
   EXPECT_EQ(window.size(), QSize(designed.width, designed.height));
   expectFont(window.font(), designed.font);
@@ -456,8 +453,8 @@ TEST_F(MainWindowLayoutTest, TheTabsHoldTheirScreensUnderTheirCaptions) {
   for (int i = 0; i < tabs.count(); ++i) {
     const TabLayout& tab = designed.tabs[static_cast<std::size_t>(i)];
     SCOPED_TRACE(std::string(tab.sheetName));
-    EXPECT_EQ(tabs.tabText(i), qText(tab.caption));
-    EXPECT_EQ(tabs.widget(i)->objectName(), qText(tab.sheetName));
+    EXPECT_EQ(tabs.tabText(i), qString(tab.caption));
+    EXPECT_EQ(tabs.widget(i)->objectName(), qString(tab.sheetName));
     PageHost& screen = window.host(tab.screen);
     EXPECT_EQ(&screen.layout(), &layoutOf(tab.screen));
     EXPECT_EQ(screen.parentWidget(), tabs.widget(i));
@@ -487,7 +484,7 @@ TEST_F(MainWindowLayoutTest, TheStatusBarHoldsItsPanelsInOrder) {
   for (const StatusPanelLayout& panel : designed.statusPanels) {
     SCOPED_TRACE(std::string(panel.name));
     auto& label = roleChild<QLabel>(bar, std::string(panel.name).c_str());
-    EXPECT_EQ(label.text(), qText(panel.text));
+    EXPECT_EQ(label.text(), qString(panel.text));
     EXPECT_GT(label.x(), right) << "after the panel before it";
     right = label.geometry().right();
     if (panel.width > 0) {
@@ -503,7 +500,7 @@ TEST(DialogWindowLayoutTest, TheWindowIsTheLayoutsAroundItsPage) {
   const WindowLayout& designed = baseAmountDialogWindow();
   RecordingDesktop desktop;
   DialogHost dialog(designed, desktop);
-  EXPECT_EQ(dialog.windowTitle(), qText(designed.title));
+  EXPECT_EQ(dialog.windowTitle(), qString(designed.title));
   EXPECT_EQ(dialog.pos(), QPoint(designed.x, designed.y));
   EXPECT_EQ(dialog.size(), QSize(designed.page.width, designed.page.height));
   EXPECT_EQ(&dialog.host().layout(), &designed.page);
