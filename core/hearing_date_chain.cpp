@@ -9,18 +9,8 @@ std::optional<HearingDateChain> hearingDateChain(const OfficialCalendar& calenda
                                                  std::int64_t firstDay, std::int64_t lastDay) {
   const auto shown = [&](std::int64_t day) { return day >= firstDay && day <= lastDay; };
   if (!shown(noticeDay)) return std::nullopt;
-  // Each step starts from a day within the range, so no sum of a day and a
-  // 32-bit count overflows, and the calendar is only asked of shown days
-  // (and of the few rest days before the next working one).
-  const auto endOf = [&](std::int64_t start, std::int32_t count) -> std::optional<PeriodEnd> {
-    PeriodEnd period;
-    period.reached = start + count;
-    if (!shown(period.reached)) return std::nullopt;
-    period.rest = calendar.restOn(period.reached);
-    period.end = calendar.nextWorkingDay(period.reached);
-    if (!shown(period.end)) return std::nullopt;
-    period.endDay = calendar.day(dateOfDayNumber(period.end));
-    return period;
+  const auto endOf = [&](std::int64_t start, std::int32_t count) {
+    return periodEnd(calendar, start, {count, PeriodUnit::Days}, firstDay, lastDay);
   };
 
   HearingDateChain chain;

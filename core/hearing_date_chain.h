@@ -17,18 +17,9 @@
 #include <optional>
 
 #include "core/official_holidays.h"
+#include "core/period_count.h"
 
 namespace kelmora {
-
-// Where one count ends.
-struct PeriodEnd {
-  std::int64_t reached = 0;  // the day the count reaches from its start
-  std::int64_t end = 0;      // `reached`, or the first working day after it
-  RestReason rest;           // why `reached` is a rest day; RestKind::None: it is not
-  OfficialDay endDay;        // what the notices say of `end` (an adjusted working day, ...)
-
-  bool moved() const { return end != reached; }
-};
 
 struct HearingDateChain {
   std::int64_t plainSum = 0;  // the notice day plus the three counts

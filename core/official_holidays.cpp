@@ -71,12 +71,6 @@ bool holds(const std::vector<int>& sortedYears, int year) {
 
 bool OfficialHolidaysFileState::covers(int year) const { return holds(years, year); }
 
-Weekday weekdayOf(std::int64_t dayNumber) {
-  // 0 for a Saturday, whatever the sign of the day number.
-  const std::int64_t fromSaturday = (dayNumber % 7 + 7) % 7;
-  return static_cast<Weekday>((fromSaturday + 5) % 7 + 1);
-}
-
 OfficialCalendar::OfficialCalendar() {
   static const std::shared_ptr<const Data> builtIn = [] {
     auto data = std::make_shared<Data>();

@@ -34,11 +34,6 @@ struct OfficialDay {
   std::string_view holiday;
 };
 
-enum class Weekday { Monday = 1, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
-
-// The weekday of a day number (day 0, 30 December 1899, was a Saturday).
-Weekday weekdayOf(std::int64_t dayNumber);
-
 // Why a day is a rest day: an official holiday, or a Saturday or Sunday that
 // is no adjusted working day. None: the day is a working day.
 enum class RestKind { None, Holiday, Saturday, Sunday };

@@ -1,7 +1,9 @@
 #include "core/ole_dates.h"
 
 #include <chrono>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace kelmora {
 
@@ -25,6 +27,24 @@ CivilDate dateOfDayNumber(std::int64_t dayNumber) {
   return CivilDate{static_cast<int>(date.year()),
                    static_cast<int>(static_cast<unsigned>(date.month())),
                    static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+Weekday weekdayOf(std::int64_t dayNumber) {
+  // 0 for a Saturday, whatever the sign of the day number.
+  const std::int64_t fromSaturday = (dayNumber % 7 + 7) % 7;
+  return static_cast<Weekday>((fromSaturday + 5) % 7 + 1);
+}
+
+std::string chineseDateText(const CivilDate& date) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d年%d月%d日", date.year, date.month, date.day);
+  return text;
+}
+
+std::string_view chineseWeekdayName(Weekday weekday) {
+  static constexpr std::array<std::string_view, 7> kNames = {
+      "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+  return kNames[static_cast<int>(weekday) - 1];
 }
 
 double oleDate(std::int64_t dayNumber, std::int64_t millisecondsOfDay) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kelmora {
 
@@ -18,6 +20,11 @@ struct CivilDate {
   int day = 0;    // 1..31
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
+
+enum class Weekday { Monday = 1, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
+
+// The weekday of a day number (day 0, 30 December 1899, was a Saturday).
+Weekday weekdayOf(std::int64_t dayNumber);
 
 // A day number: the count of days from 30 December 1899 (day 0) to the date.
 // Dates and day numbers are those of the C++ calendar types: valid dates of
@@ -45,5 +52,11 @@ struct OleDateTime {
 // millisecond; a time that rounds up to midnight moves on to the next day.
 // Empty where oleWholeDay is.
 std::optional<OleDateTime> splitOleDate(double value);
+
+// Dates and weekdays as the court's documents write them, whatever the
+// user's locale: "2007年5月18日" (the year in four digits, month and day
+// without leading zeros) and "星期五".
+std::string chineseDateText(const CivilDate& date);
+std::string_view chineseWeekdayName(Weekday weekday);
 
 }  // namespace kelmora

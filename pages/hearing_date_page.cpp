@@ -55,7 +55,7 @@ std::string weekdayOfDay(const Desktop& desktop, std::int64_t day) {
 // "2月18日", or with its year where that is not the year of `from`.
 std::string dayTextFrom(std::int64_t day, std::int64_t from) {
   const CivilDate date = dateOfDayNumber(day);
-  if (date.year != dateOfDayNumber(from).year) return hearingDateText(date);
+  if (date.year != dateOfDayNumber(from).year) return chineseDateText(date);
   return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
 }
 
@@ -69,7 +69,7 @@ std::string endFacts(const Desktop& desktop, const PeriodEnd& end) {
 // "公告期满 2024年2月12日（春节假期）→ 2月18日（星期日，调休上班日）", or for an
 // end that stayed "开庭日 2024年2月29日（星期四）".
 std::string chainLine(const Desktop& desktop, std::string_view what, const PeriodEnd& end) {
-  std::string line = std::string(what) + " " + hearingDateText(dateOfDayNumber(end.reached));
+  std::string line = std::string(what) + " " + chineseDateText(dateOfDayNumber(end.reached));
   if (end.moved()) {
     const std::string why = end.rest.kind == RestKind::Holiday
                                 ? std::string(end.rest.holiday) + "假期"
@@ -80,12 +80,6 @@ std::string chainLine(const Desktop& desktop, std::string_view what, const Perio
 }
 
 }  // namespace
-
-std::string hearingDateText(const CivilDate& date) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d年%d月%d日", date.year, date.month, date.day);
-  return text;
-}
 
 std::string officialDayNote(const CivilDate& date) {
   if (!officialCalendarCovers(date.year)) return "该年节假日安排未收录";
@@ -113,7 +107,7 @@ HearingDateNotes hearingDateNotes(const OfficialCalendar& calendar, const Deskto
     if (calendarCanShow(next)) {
       movedTo = next;
       noteDays.push_back(next);
-      note.push_back("顺延至" + hearingDateText(dateOfDayNumber(next)) + "（" +
+      note.push_back("顺延至" + chineseDateText(dateOfDayNumber(next)) + "（" +
                      weekdayOfDay(desktop, next) + "）");
     }
   }
@@ -125,7 +119,7 @@ HearingDateNotes hearingDateNotes(const OfficialCalendar& calendar, const Deskto
     // a second line would only repeat it.
     const std::int64_t legal = chain->hearing.end;
     if (chain->moved() && legal != hearingDay && movedTo != legal) {
-      note.push_back(std::string(kLegalMove) + hearingDateText(dateOfDayNumber(legal)));
+      note.push_back(std::string(kLegalMove) + chineseDateText(dateOfDayNumber(legal)));
     }
     lines.emplace_back(kChainHeading);
     lines.push_back(chainLine(desktop, "公告期满", chain->notice));
@@ -166,49 +160,6 @@ HearingDateNotes hearingDateNotes(const OfficialCalendar& calendar, const Deskto
     }
   }
   return {joinLines(note), joinLines(lines)};
-}
-
-OfficialDayMark officialDayMark(const CivilDate& date) {
-  const OfficialDay day = officialDay(date);
-  OfficialDayMark mark;
-  mark.kind = day.kind;
-  switch (day.kind) {
-    case OfficialDayKind::Holiday:
-      mark.mark = "休";
-      mark.numberColour = LayoutColour::Red;
-      mark.markColour = LayoutColour::Red;
-      mark.hint = std::string(day.holiday);
-      break;
-    case OfficialDayKind::WorkingDay:
-      mark.mark = "班";
-      mark.numberColour = LayoutColour::Black;
-      mark.markColour = LayoutColour::Grey;
-      mark.hint = std::string(day.holiday) + "调休上班";
-      break;
-    case OfficialDayKind::Ordinary:
-      break;
-  }
-  return mark;
-}
-
-std::string fourDigitYearFormat(std::string_view shortFormat) {
-  std::string format;
-  bool quoted = false;
-  for (std::size_t i = 0; i < shortFormat.size();) {
-    const char c = shortFormat[i];
-    if (c == '\'') {
-      quoted = !quoted;
-      format += c;
-      ++i;
-    } else if (c == 'y' && !quoted) {
-      while (i < shortFormat.size() && shortFormat[i] == 'y') ++i;
-      format += "yyyy";
-    } else {
-      format += c;
-      ++i;
-    }
-  }
-  return format;
 }
 
 HearingDatePage::HearingDatePage(Screen& screen, Desktop& desktop)
@@ -270,7 +221,7 @@ bool HearingDatePage::computeHearingDate() {
   if (!day || !view_.selectDay(HearingCalendar, *day)) return false;
 
   const CivilDate date = view_.selectedDay(HearingCalendar);
-  view_.setText(HearingDateEdit, hearingDateText(date));
+  view_.setText(HearingDateEdit, chineseDateText(date));
   view_.setText(WeekdayLabel, desktop_.weekdayName(date));
 
   // Only the Chinese weekday names count as a weekend; the holiday weeks

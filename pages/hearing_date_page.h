@@ -68,9 +68,6 @@ inline constexpr char kDefaultNoticePeriod[] = "60";
 inline constexpr char kDefaultEvidencePeriod[] = "30";
 inline constexpr char kDefaultDayAfterEvidence[] = "3";
 
-// "2007年5月18日": the year in four digits, month and day without leading zeros.
-std::string hearingDateText(const CivilDate& date);
-
 // The note of the official calendar on a hearing date: the holiday's name and
 // 假期 on an official holiday ("春节假期"), "调休上班日" on an adjusted working
 // day, "该年节假日安排未收录" in a year the built-in calendar does not cover,
@@ -100,28 +97,6 @@ struct HearingDateNotes {
 HearingDateNotes hearingDateNotes(const OfficialCalendar& calendar, const Desktop& desktop,
                                   std::int64_t hearingDay,
                                   const std::optional<HearingDateChain>& chain);
-
-// How the month calendar marks a day of the official calendar, as Chinese desk
-// calendars do: an official holiday's number in red with a small 休, an
-// adjusted working day's in black (not in the weekend's red) with a small 班
-// in grey, and the holiday's name as the day's hint. An ordinary day has no
-// mark.
-struct OfficialDayMark {
-  OfficialDayKind kind = OfficialDayKind::Ordinary;
-  std::string_view mark;  // "休", "班" or empty
-  LayoutColour numberColour = LayoutColour::Default;
-  LayoutColour markColour = LayoutColour::Default;
-  std::string hint;  // "春节", "春节调休上班" or empty
-};
-OfficialDayMark officialDayMark(const CivilDate& date);
-// The size of the small mark in the corner of a day's cell.
-inline constexpr LayoutFont kOfficialDayMarkFont{"宋体", 9, false};
-
-// The date format of the notice date picker: the locale's short format with
-// every year field in four digits (the picker spans 1601 to 9999, where a
-// two-digit year would be ambiguous). Both toolkits write formats with y, M
-// and d and quote literal text in single quotes, which is left as it is.
-std::string fourDigitYearFormat(std::string_view shortFormat);
 
 inline constexpr char kHearingDateFailureMessage[] = "填写有误，系统恢复默认值";
 

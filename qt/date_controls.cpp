@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QTime>
 
-#include "pages/hearing_date_page.h"
+#include "pages/calendar_marks.h"
 #include "qt/official_calendar_widget.h"
 #include "qt/widget_look.h"
 

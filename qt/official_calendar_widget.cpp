@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTextCharFormat>
 
-#include "pages/hearing_date_page.h"
+#include "pages/calendar_marks.h"
 #include "qt/widget_look.h"
 
 namespace kelmora {

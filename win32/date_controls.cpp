@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pages/handler_guard.h"
-#include "pages/hearing_date_page.h"
+#include "pages/calendar_marks.h"
 #include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/text.h"

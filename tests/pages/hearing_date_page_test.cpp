@@ -1,5 +1,6 @@
 // The rules of the tab "公告开庭日" on a fake screen: the sums, the texts and
 // reminders, and the resets after bad input with their nested runs.
+#include "pages/calendar_marks.h"
 #include "pages/hearing_date_page.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST_F(HearingDatePageTest, TheOfficialCalendarsNoteOnTheHearingDate) {
   setPeriods({"0", "0", "0"});
   for (const Case& c : cases) {
     view.pickNoticeDate(c.date);
-    EXPECT_EQ(view.text(HearingDateEdit), hearingDateText(c.date)) << c.what;
+    EXPECT_EQ(view.text(HearingDateEdit), chineseDateText(c.date)) << c.what;
     EXPECT_EQ(
         (Lines{view.text(WeekdayLabel), view.text(ReminderLabel), view.text(HolidayNoteLabel)}),
         c.shown)
@@ -477,7 +478,7 @@ TEST_F(HearingDatePageTest, ARestDayNamesTheWorkingDayItMovesTo) {
   setPeriods({"0", "0", "0"});
   for (const Case& c : cases) {
     view.pickNoticeDate(c.date);
-    EXPECT_EQ(view.text(HearingDateEdit), hearingDateText(c.date)) << c.what;
+    EXPECT_EQ(view.text(HearingDateEdit), chineseDateText(c.date)) << c.what;
     EXPECT_EQ((Lines{view.text(HolidayNoteLabel), view.text(LegalNoteLabel)}),
               (Lines{c.holidayNote, c.legalNote}))
         << c.what;
@@ -618,7 +619,7 @@ TEST_F(HearingDatePageTest, TheLegalNoteIsSetOnlyWhenItsTextChanges) {
   for (const Step& step : steps) {
     journal.clear();
     view.pickNoticeDate(step.date);
-    EXPECT_EQ(journal.entries(), step.journal) << hearingDateText(step.date);
+    EXPECT_EQ(journal.entries(), step.journal) << chineseDateText(step.date);
   }
 }
 
