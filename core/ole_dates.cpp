@@ -1,7 +1,7 @@
 #include "core/ole_dates.h"
 
-#include <chrono>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -42,8 +42,8 @@ std::string chineseDateText(const CivilDate& date) {
 }
 
 std::string_view chineseWeekdayName(Weekday weekday) {
-  static constexpr std::array<std::string_view, 7> kNames = {
-      "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+  static constexpr std::array<std::string_view, 7> kNames = {"星期一", "星期二", "星期三", "星期四",
+                                                             "星期五", "星期六", "星期日"};
   return kNames[static_cast<int>(weekday) - 1];
 }
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "pages/handler_guard.h"
 #include "pages/calendar_marks.h"
+#include "pages/handler_guard.h"
 #include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/text.h"

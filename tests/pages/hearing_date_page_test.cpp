@@ -1,7 +1,7 @@
 // The rules of the tab "公告开庭日" on a fake screen: the sums, the texts and
 // reminders, and the resets after bad input with their nested runs.
-#include "pages/calendar_marks.h"
 #include "pages/hearing_date_page.h"
+#include "pages/calendar_marks.h"
 
 #include <gtest/gtest.h>
 
