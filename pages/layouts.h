@@ -117,6 +117,7 @@ const PageLayout& caseFeeLayout();
 const PageLayout& applicationFeeLayout();
 const PageLayout& hearingDateLayout();
 const PageLayout& otherChargesLayout();
+const PageLayout& periodsLayout();
 const PageLayout& lawTextLayout();
 const PageLayout& aboutLayout();
 const PageLayout& baseAmountDialogLayout();

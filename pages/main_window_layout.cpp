@@ -37,6 +37,7 @@ constexpr TabLayout kTabs[] = {
     {"申请费", "applicationFeeSheet", ScreenId::ApplicationFees},
     {"公告开庭日", "hearingDateSheet", ScreenId::HearingDate},
     {"其他费用", "otherChargesSheet", ScreenId::OtherCharges},
+    {"期限计算", "periodsSheet", ScreenId::Periods},
     {"新办法", "lawTextSheet", ScreenId::LawText},
     {"关于作者", "aboutSheet", ScreenId::About},
 };
@@ -52,7 +53,7 @@ constexpr MainWindowLayout kMainWindow{
     .x = 293,
     .y = 192,
     .width = 464,
-    .height = 393,
+    .height = 465,
     .font = song(11),
     .header = kHeader,
     .tabRowFont = song(15, true),
@@ -79,6 +80,8 @@ const PageLayout& layoutOf(ScreenId screen) {
       return hearingDateLayout();
     case ScreenId::OtherCharges:
       return otherChargesLayout();
+    case ScreenId::Periods:
+      return periodsLayout();
     case ScreenId::LawText:
       return lawTextLayout();
     case ScreenId::About:

@@ -10,7 +10,15 @@
 namespace kelmora {
 
 // The screens the main window's tabs hold.
-enum class ScreenId { CaseFees, ApplicationFees, HearingDate, OtherCharges, LawText, About };
+enum class ScreenId {
+  CaseFees,
+  ApplicationFees,
+  HearingDate,
+  OtherCharges,
+  Periods,
+  LawText,
+  About,
+};
 
 struct TabLayout {
   std::string_view caption;
@@ -32,7 +40,7 @@ struct MainWindowLayout {
   const PageLayout& header;
   LayoutFont tabRowFont;
   LayoutColour tabRowColour;
-  int tabRowPadding;  // on each side of a caption in its tab, so that six tabs fit in one row
+  int tabRowPadding;  // on each side of a caption in its tab, so that seven tabs fit in one row
   std::span<const TabLayout> tabs;  // in order; the first is shown at the start
   int statusBarHeight;
   std::span<const StatusPanelLayout> statusPanels;

@@ -6,6 +6,7 @@
 #include "pages/application_fee_page.h"
 #include "pages/hearing_date_page.h"
 #include "pages/other_charges_page.h"
+#include "pages/periods_page.h"
 
 namespace kelmora {
 
@@ -43,6 +44,9 @@ ScreenEvents& MainWindowPages::attach(ScreenId screen, Screen& drawn) {
       break;
     case ScreenId::OtherCharges:
       page = std::make_unique<OtherChargesPage>(drawn, desktop_);
+      break;
+    case ScreenId::Periods:
+      page = std::make_unique<PeriodsPage>(drawn, desktop_);
       break;
     case ScreenId::LawText:
       page = std::make_unique<LawTextPage>();
