@@ -25,6 +25,7 @@
 #include "pages/layouts.h"
 #include "pages/other_charges_page.h"
 #include "pages/page_events.h"
+#include "pages/periods_page.h"
 #include "pages/view.h"
 
 namespace kelmora::test {
@@ -34,6 +35,7 @@ inline const PageLayout& designedLayout(CaseFeeControl) { return caseFeeLayout()
 inline const PageLayout& designedLayout(ApplicationFeeControl) { return applicationFeeLayout(); }
 inline const PageLayout& designedLayout(HearingDateControl) { return hearingDateLayout(); }
 inline const PageLayout& designedLayout(OtherChargesControl) { return otherChargesLayout(); }
+inline const PageLayout& designedLayout(PeriodsControl) { return periodsLayout(); }
 inline const PageLayout& designedLayout(BaseAmountControl) { return baseAmountDialogLayout(); }
 inline const PageLayout& designedLayout(AboutControl) { return aboutLayout(); }
 

@@ -16,6 +16,7 @@
 #include "pages/layouts.h"
 #include "pages/main_window_layout.h"
 #include "pages/other_charges_page.h"
+#include "pages/periods_page.h"
 
 namespace kelmora::test {
 namespace {
@@ -34,6 +35,7 @@ TEST(ScreenDescriptionsTest, EveryRoleOfAPageStandsInItsLayout) {
   expectRolesStandIn<ApplicationFeeControl>(applicationFeeLayout());
   expectRolesStandIn<HearingDateControl>(hearingDateLayout());
   expectRolesStandIn<OtherChargesControl>(otherChargesLayout());
+  expectRolesStandIn<PeriodsControl>(periodsLayout());
   expectRolesStandIn<BaseAmountControl>(baseAmountDialogLayout());
   expectRolesStandIn<AboutControl>(aboutLayout());
 }
@@ -41,7 +43,7 @@ TEST(ScreenDescriptionsTest, EveryRoleOfAPageStandsInItsLayout) {
 TEST(ScreenDescriptionsTest, NamesAreUniqueAndParentsAndCaptionsPointToControlsOfTheirPage) {
   const PageLayout* layouts[] = {
       &caseFeeLayout(), &applicationFeeLayout(), &hearingDateLayout(),      &otherChargesLayout(),
-      &lawTextLayout(), &aboutLayout(),          &baseAmountDialogLayout(), &headerLayout()};
+      &periodsLayout(),  &lawTextLayout(), &aboutLayout(),          &baseAmountDialogLayout(), &headerLayout()};
   for (const PageLayout* layout : layouts) {
     std::set<std::string_view> names;
     for (const ControlLayout& control : layout->controls) {
@@ -87,7 +89,7 @@ TEST(ScreenDescriptionsTest, NothingMadeLaterCoversAControlThatTakesThePointer) 
   };
   const PageLayout* layouts[] = {&caseFeeLayout(),          &applicationFeeLayout(),
                                  &hearingDateLayout(),      &otherChargesLayout(),
-                                 &baseAmountDialogLayout(), &headerLayout()};
+                                 &periodsLayout(),          &baseAmountDialogLayout(), &headerLayout()};
   for (const PageLayout* layout : layouts) {
     const std::span<const ControlLayout> controls = layout->controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
