@@ -42,9 +42,9 @@ enum class ProceduralPeriod {
 
 struct ProceduralPeriodInfo {
   ProceduralPeriod period;
-  std::string_view group;   // the procedure it belongs to: 第一审程序, 上诉, ...
-  std::string_view label;   // its line in the list: 答辩期（15日）
-  PeriodLength length;      // for Custom: none, the user gives it
+  std::string_view group;       // the procedure it belongs to: 第一审程序, 上诉, ...
+  std::string_view label;       // its line in the list: 答辩期（15日）
+  PeriodLength length;          // for Custom: none, the user gives it
   std::string_view lengthText;  // as the law writes it: 十五日, 六个月, 7日
   std::string_view law;         // the title without its marks: 中华人民共和国民事诉讼法
   std::string_view shortLaw;    // as clerks say it: 民事诉讼法, 民事诉讼法解释

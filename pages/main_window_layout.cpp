@@ -58,7 +58,7 @@ constexpr MainWindowLayout kMainWindow{
     .header = kHeader,
     .tabRowFont = song(15, true),
     .tabRowColour = C::Black,
-    .tabRowPadding = 4,
+    .tabRowPadding = 2,
     .tabs = kTabs,
     .statusBarHeight = 19,
     .statusPanels = kStatusPanels,

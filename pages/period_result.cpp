@@ -25,9 +25,7 @@ std::string weekdayText(std::int64_t day) {
   return std::string(chineseWeekdayName(weekdayOf(day)));
 }
 
-std::string withWeekday(std::int64_t day) {
-  return dateText(day) + "（" + weekdayText(day) + "）";
-}
+std::string withWeekday(std::int64_t day) { return dateText(day) + "（" + weekdayText(day) + "）"; }
 
 std::string restText(const RestReason& rest) {
   switch (rest.kind) {
@@ -85,7 +83,8 @@ ReadDay readDay(std::string_view text, std::string_view caption) {
     case DateTextStatus::Empty:
       return {std::nullopt, "请输入" + std::string(caption) + "，如2026-12-16"};
     case DateTextStatus::Malformed:
-      return {std::nullopt, "“" + std::string(text) + "”不是日期，请按2026-12-16或2026年12月16日的格式输入"};
+      return {std::nullopt,
+              "“" + std::string(text) + "”不是日期，请按2026-12-16或2026年12月16日的格式输入"};
     case DateTextStatus::Impossible:
       return {std::nullopt, "没有“" + std::string(text) + "”这一天"};
     case DateTextStatus::Valid:
@@ -144,24 +143,29 @@ void addNotes(const ProceduralPeriodInfo& info, std::int64_t startDay, PeriodRes
   switch (info.period) {
     case ProceduralPeriod::EvidenceFirstInstance:
       result.notes.push_back(
-          "举证期限可由当事人协商并经人民法院准许，或由人民法院确定；此处按最短十五日、自收到举证通知书次日起计算（实务）");
+          "举证期限可由当事人协商并经人民法院准许，或由人民法院确定；此处按最短十五日、自收到举证通"
+          "知书次日起计算（实务）");
       break;
     case ProceduralPeriod::PublicNotice:
     case ProceduralPeriod::PublicNoticeAbroad:
       result.notes.push_back(
-          "公告期满日为法定休假日的是否顺延，法律未明文规定，此处按顺延计算（实务）；公告日期以最后张贴或者刊登的日期为准（民事诉讼法解释第一百三十八条）");
+          "公告期满日为法定休假日的是否顺延，法律未明文规定，此处按顺延计算（实务）；公告日期以最后"
+          "张贴或者刊登的日期为准（民事诉讼法解释第一百三十八条）");
       break;
     case ProceduralPeriod::Retrial:
-      result.notes.push_back("有法定情形的，自知道或者应当知道之日起六个月内提出（第二百一十六条）");
+      result.notes.push_back(
+          "有法定情形的，自知道或者应当知道之日起六个月内提出（第二百一十六条）");
       break;
     case ProceduralPeriod::Execution:
       result.notes.push_back(
-          "分期履行的，从最后一期履行期限届满之日起计算；未规定履行期间的，从法律文书生效之日起计算；时效的中止、中断适用诉讼时效的规定（第二百五十条）");
+          "分期履行的，从最后一期履行期限届满之日起计算；未规定履行期间的，从法律文书生效之日起计算"
+          "；时效的中止、中断适用诉讼时效的规定（第二百五十条）");
       break;
     case ProceduralPeriod::ArbitralAwardSetAside:
       if (startDay < dayNumberOf({2026, 3, 1})) {
         result.notes.push_back(
-            "修订后的仲裁法自2026年3月1日起施行；此前收到的裁决书，修订前的仲裁法第五十九条规定为六个月，请核对适用");
+            "修订后的仲裁法自2026年3月1日起施行；此前收到的裁决书，修订前的仲裁法第五十九条规定为六"
+            "个月，请核对适用");
       }
       break;
     default:
@@ -205,7 +209,8 @@ PeriodResult singlePeriod(const ProceduralPeriodInfo& info, PeriodLength length,
   sentence += "自" + std::string(info.startEvent) + "之次日起算，";
   if (end->moved()) {
     sentence += "计至" + withWeekday(end->reached) +
-                "；该日为法定休假日，依《中华人民共和国民事诉讼法》第八十五条第三款，以法定休假日后的第一日即" +
+                "；该日为法定休假日，依《中华人民共和国民事诉讼法》第八十五条第三款，以法定休假日后"
+                "的第一日即" +
                 withWeekday(end->end) + "为期间届满的日期。";
   } else {
     sentence += "至" + withWeekday(end->end) + "届满。";
@@ -235,7 +240,8 @@ PeriodResult takingEffect(const ProceduralPeriodInfo& info, std::string_view dat
       decisionEffect(calendar, served, info.length, first, last);
   if (!effect) return failure("生效日超出可计算的范围（" + rangeText() + "）");
 
-  const std::string decision = info.period == ProceduralPeriod::JudgmentTakesEffect ? "判决" : "裁定";
+  const std::string decision =
+      info.period == ProceduralPeriod::JudgmentTakesEffect ? "判决" : "裁定";
   PeriodResult result;
   result.answerCaption = "生效日";
   result.answer = dateText(effect->effectDay);
@@ -244,8 +250,8 @@ PeriodResult takingEffect(const ProceduralPeriodInfo& info, std::string_view dat
   std::vector<std::int64_t> days;
   for (std::size_t i = 0; i < served.size(); ++i) {
     const PeriodEnd& end = effect->appealEnds[i];
-    std::string step = "第" + std::to_string(i + 1) + "个送达日" + dateText(served[i]) + "：上诉期计至" +
-                       withWeekday(end.reached);
+    std::string step = "第" + std::to_string(i + 1) + "个送达日" + dateText(served[i]) +
+                       "：上诉期计至" + withWeekday(end.reached);
     if (end.moved()) step += "，" + restText(end.rest) + "，顺延至" + withWeekday(end.end);
     result.steps.push_back(std::move(step));
     days.push_back(end.reached);

@@ -31,9 +31,9 @@ struct PeriodResult {
   std::string answerCaption;  // 届满日, or 生效日 for a decision taking effect
   std::string answer;         // 2027年1月4日
   std::string weekday;        // 星期一
-  std::string basis;          // 《中华人民共和国民事诉讼法》第一百七十一条第一款　十五日
+  std::string basis;  // 《中华人民共和国民事诉讼法》第一百七十一条第一款　十五日
   std::vector<std::string> steps;
-  std::string sentence;            // 依《中华人民共和国民事诉讼法》第一百七十一条第一款，…
+  std::string sentence;  // 依《中华人民共和国民事诉讼法》第一百七十一条第一款，…
   std::vector<std::string> notes;  // time in transit, practice, years without a notice
 };
 

@@ -83,7 +83,7 @@ const PageLayout& periodsLayout() {
        .font = song(12), .colour = C::Navy, .wraps = true},
   };
   // clang-format on
-  static const PageLayout layout{"periodsTab", 456,      360,     song(16),
+  static const PageLayout layout{"periodsTab",      456,      360,     song(16),
                                  PageFrame::Sunken, C::Black, controls};
   return layout;
 }

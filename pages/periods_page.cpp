@@ -135,12 +135,11 @@ void PeriodsPage::evaluateUnguarded() {
   const std::string dates = view_.text(StartDateEdit);
   const std::string count =
       *period == ProceduralPeriod::Custom ? view_.text(CountEdit) : std::string();
-  const PeriodResult result = evaluatePeriod(
-      {.period = *period,
-       .dates = dates,
-       .count = count,
-       .unit = unitOfIndex(view_.selectedIndex(UnitList))},
-      currentOfficialCalendar());
+  const PeriodResult result = evaluatePeriod({.period = *period,
+                                              .dates = dates,
+                                              .count = count,
+                                              .unit = unitOfIndex(view_.selectedIndex(UnitList))},
+                                             currentOfficialCalendar());
   if (!result.error.empty()) {
     showOnly(result.error);
     return;

@@ -25,22 +25,22 @@
 
 namespace kelmora {
 
-#define KELMORA_PERIODS_ROLES(X)                                             \
+#define KELMORA_PERIODS_ROLES(X)                                               \
   X(PeriodList, "periodList") /* the procedures' headings and their periods */ \
-  X(StartDateLabel, "startDateLabel")                                        \
-  X(StartDateEdit, "startDateEdit")                                          \
-  X(DateFormatLabel, "dateFormatLabel")                                      \
-  X(CountLabel, "countLabel")                                                \
-  X(CountEdit, "countEdit")                                                  \
-  X(UnitList, "unitList") /* "日", "个月", "年" */                       \
-  X(AnswerCaptionLabel, "answerCaptionLabel")                                \
-  X(AnswerButton, "answerButton")                                            \
-  X(WeekdayLabel, "weekdayLabel")                                            \
-  X(BasisLabel, "basisLabel")                                                \
-  X(StepsView, "stepsView")                                                  \
-  X(SentenceLabel, "sentenceLabel")                                          \
-  X(SentenceCopyButton, "sentenceCopyButton")                                \
-  X(NotesLabel, "notesLabel")                                                \
+  X(StartDateLabel, "startDateLabel")                                          \
+  X(StartDateEdit, "startDateEdit")                                            \
+  X(DateFormatLabel, "dateFormatLabel")                                        \
+  X(CountLabel, "countLabel")                                                  \
+  X(CountEdit, "countEdit")                                                    \
+  X(UnitList, "unitList") /* "日", "个月", "年" */                         \
+  X(AnswerCaptionLabel, "answerCaptionLabel")                                  \
+  X(AnswerButton, "answerButton")                                              \
+  X(WeekdayLabel, "weekdayLabel")                                              \
+  X(BasisLabel, "basisLabel")                                                  \
+  X(StepsView, "stepsView")                                                    \
+  X(SentenceLabel, "sentenceLabel")                                            \
+  X(SentenceCopyButton, "sentenceCopyButton")                                  \
+  X(NotesLabel, "notesLabel")                                                  \
   X(ErrorLabel, "errorLabel")
 KELMORA_DECLARE_ROLES(PeriodsControl, KELMORA_PERIODS_ROLES)
 

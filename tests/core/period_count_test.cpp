@@ -85,8 +85,8 @@ TEST(PeriodCountTest, NothingWhereTheEndLeavesTheDaysShown) {
   EXPECT_FALSE(periodEnd(calendar, dayNumberOf({2026, 12, 11}), {15, kDays}, kFirstDay,
                          dayNumberOf({2026, 12, 26}))
                    .has_value());
-  EXPECT_FALSE(periodEnd(calendar, dayNumberOf({2026, 12, 31}), {1, kDays}, kFirstDay, last)
-                   .has_value());
+  EXPECT_FALSE(
+      periodEnd(calendar, dayNumberOf({2026, 12, 31}), {1, kDays}, kFirstDay, last).has_value());
   EXPECT_FALSE(periodEnd(calendar, dayNumberOf({9999, 12, 1}), {1, kMonths}, kFirstDay, kLastDay)
                    .has_value());
   EXPECT_FALSE(periodReach(dayNumberOf({2026, 1, 1}), {2147483647, kYears}).has_value());

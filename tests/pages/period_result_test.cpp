@@ -35,10 +35,11 @@ TEST(PeriodResultTest, AnAppealPeriodEndingOnASaturdayMovesToMonday) {
                                  "计十五日：至2027年1月2日（星期六）",
                                  "2027年1月2日为星期六，顺延至2027年1月4日（星期一）",
                                  "届满：2027年1月4日（星期一）"}));
-  EXPECT_EQ(result.sentence,
-            "依《中华人民共和国民事诉讼法》第一百七十一条第一款，上诉期限为十五日，自判决书送达之次日"
-            "起算，计至2027年1月2日（星期六）；该日为法定休假日，依《中华人民共和国民事诉讼法》第八十"
-            "五条第三款，以法定休假日后的第一日即2027年1月4日（星期一）为期间届满的日期。");
+  EXPECT_EQ(
+      result.sentence,
+      "依《中华人民共和国民事诉讼法》第一百七十一条第一款，上诉期限为十五日，自判决书送达之次日"
+      "起算，计至2027年1月2日（星期六）；该日为法定休假日，依《中华人民共和国民事诉讼法》第八十"
+      "五条第三款，以法定休假日后的第一日即2027年1月4日（星期一）为期间届满的日期。");
   EXPECT_EQ(result.notes, (Lines{kTransit, kNo2027Notice}));
 }
 
@@ -46,9 +47,10 @@ TEST(PeriodResultTest, TheSentenceOfAPeriodThatEndsOnAWorkingDay) {
   const PeriodResult answer = evaluated(P::Answer, "2026-03-02");
   EXPECT_EQ(answer.answer, "2026年3月17日");
   EXPECT_EQ(answer.steps[2], "该日为工作日，不顺延");
-  EXPECT_EQ(answer.sentence,
-            "依《中华人民共和国民事诉讼法》第一百二十八条第一款，被告提出答辩状的期限为十五日，自被告"
-            "收到起诉状副本之次日起算，至2026年3月17日（星期二）届满。");
+  EXPECT_EQ(
+      answer.sentence,
+      "依《中华人民共和国民事诉讼法》第一百二十八条第一款，被告提出答辩状的期限为十五日，自被告"
+      "收到起诉状副本之次日起算，至2026年3月17日（星期二）届满。");
   EXPECT_EQ(answer.notes, Lines{kTransit});
 
   // The fee after a notice to pay, ending on a worked Saturday: no move, and
@@ -58,9 +60,10 @@ TEST(PeriodResultTest, TheSentenceOfAPeriodThatEndsOnAWorkingDay) {
   EXPECT_EQ(fee.weekday, "星期六");
   EXPECT_EQ(fee.steps[2], "2026年2月28日为调休上班日，不顺延");
   EXPECT_EQ(fee.basis, "诉讼费用交纳办法第二十二条第一款　7日");
-  EXPECT_EQ(fee.sentence,
-            "依《诉讼费用交纳办法》第二十二条第一款，原告交纳案件受理费的期限为7日，自接到人民法院交纳"
-            "诉讼费用通知之次日起算，至2026年2月28日（星期六）届满。");
+  EXPECT_EQ(
+      fee.sentence,
+      "依《诉讼费用交纳办法》第二十二条第一款，原告交纳案件受理费的期限为7日，自接到人民法院交纳"
+      "诉讼费用通知之次日起算，至2026年2月28日（星期六）届满。");
   EXPECT_EQ(fee.notes, Lines{});
 
   // The least the law allows, which the court may lengthen (practice).
@@ -89,16 +92,18 @@ TEST(PeriodResultTest, AJudgmentServedOnTwoPartiesTakesEffectAfterTheLaterAppeal
   EXPECT_EQ(result.answerCaption, "生效日");
   EXPECT_EQ(result.answer, "2027年1月5日");
   EXPECT_EQ(result.weekday, "星期二");
-  EXPECT_EQ(result.steps,
-            (Lines{"第1个送达日2026年12月16日：上诉期计至2026年12月31日（星期四）",
-                   "第2个送达日2026年12月18日：上诉期计至2027年1月2日（星期六），星期六，顺延至2027年"
-                   "1月4日（星期一）",
-                   "最后届满：2027年1月4日（星期一）（第2个送达日）",
-                   "生效：次日2027年1月5日（星期二）"}));
-  EXPECT_EQ(result.sentence,
-            "依《中华人民共和国民事诉讼法》第一百七十一条第一款，上诉期限为十五日，自判决书送达之次日"
-            "起算；各方当事人的上诉期限至2027年1月4日（星期一）均已届满，均未上诉的，判决自2027年1月5"
-            "日（星期二）起发生法律效力。");
+  EXPECT_EQ(
+      result.steps,
+      (Lines{"第1个送达日2026年12月16日：上诉期计至2026年12月31日（星期四）",
+             "第2个送达日2026年12月18日：上诉期计至2027年1月2日（星期六），星期六，顺延至2027年"
+             "1月4日（星期一）",
+             "最后届满：2027年1月4日（星期一）（第2个送达日）",
+             "生效：次日2027年1月5日（星期二）"}));
+  EXPECT_EQ(
+      result.sentence,
+      "依《中华人民共和国民事诉讼法》第一百七十一条第一款，上诉期限为十五日，自判决书送达之次日"
+      "起算；各方当事人的上诉期限至2027年1月4日（星期一）均已届满，均未上诉的，判决自2027年1月5"
+      "日（星期二）起发生法律效力。");
   EXPECT_EQ(result.notes, (Lines{kTransit, kNo2027Notice}));
   // A ruling: ten days.
   EXPECT_EQ(evaluated(P::RulingTakesEffect, "2026-09-21 2026-09-24").answer, "2026年10月9日");

@@ -42,8 +42,9 @@ TEST(ScreenDescriptionsTest, EveryRoleOfAPageStandsInItsLayout) {
 
 TEST(ScreenDescriptionsTest, NamesAreUniqueAndParentsAndCaptionsPointToControlsOfTheirPage) {
   const PageLayout* layouts[] = {
-      &caseFeeLayout(), &applicationFeeLayout(), &hearingDateLayout(),      &otherChargesLayout(),
-      &periodsLayout(),  &lawTextLayout(), &aboutLayout(),          &baseAmountDialogLayout(), &headerLayout()};
+      &caseFeeLayout(),      &applicationFeeLayout(),   &hearingDateLayout(),
+      &otherChargesLayout(), &periodsLayout(),          &lawTextLayout(),
+      &aboutLayout(),        &baseAmountDialogLayout(), &headerLayout()};
   for (const PageLayout* layout : layouts) {
     std::set<std::string_view> names;
     for (const ControlLayout& control : layout->controls) {
@@ -87,9 +88,9 @@ TEST(ScreenDescriptionsTest, NothingMadeLaterCoversAControlThatTakesThePointer) 
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
   };
-  const PageLayout* layouts[] = {&caseFeeLayout(),          &applicationFeeLayout(),
-                                 &hearingDateLayout(),      &otherChargesLayout(),
-                                 &periodsLayout(),          &baseAmountDialogLayout(), &headerLayout()};
+  const PageLayout* layouts[] = {
+      &caseFeeLayout(), &applicationFeeLayout(),   &hearingDateLayout(), &otherChargesLayout(),
+      &periodsLayout(), &baseAmountDialogLayout(), &headerLayout()};
   for (const PageLayout* layout : layouts) {
     const std::span<const ControlLayout> controls = layout->controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, FrameTabsHeaderAndStatusBarAreAsDesigned) {
   RECT client;
   GetClientRect(window().hwnd(), &client);
   EXPECT_EQ(client.right, 464);
-  EXPECT_EQ(client.bottom, 393);
+  EXPECT_EQ(client.bottom, 465);
   RECT frame;
   GetWindowRect(window().hwnd(), &frame);
   EXPECT_EQ(frame.left, 293);
@@ -109,6 +109,8 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   window().selectTab(3);
   EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::OtherCharges).hwnd()));
   window().selectTab(4);
+  EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::Periods).hwnd()));
+  window().selectTab(5);
   const HWND lawText = window().host(ScreenId::LawText).control("lawTextView");
   EXPECT_TRUE(IsWindowVisible(lawText));
   GETTEXTLENGTHEX length{GTL_NUMCHARS, 1200};
@@ -118,7 +120,7 @@ TEST_F(MainWindowTest, EachTabIsBuiltWhenFirstSelectedAndShownAlone) {
   SendMessageW(lawText, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
   EXPECT_EQ(win32::toUtf8(firstLine), "  【发布单位】国务院");
   EXPECT_NE(GetWindowLongW(lawText, GWL_STYLE) & ES_READONLY, 0);
-  window().selectTab(5);
+  window().selectTab(6);
   EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::About).hwnd()));
   window().selectTab(0);
   EXPECT_TRUE(IsWindowVisible(window().host(ScreenId::CaseFees).hwnd()));
