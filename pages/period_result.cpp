@@ -250,10 +250,10 @@ PeriodResult takingEffect(const ProceduralPeriodInfo& info, std::string_view dat
   std::vector<std::int64_t> days;
   for (std::size_t i = 0; i < served.size(); ++i) {
     const PeriodEnd& end = effect->appealEnds[i];
-    std::string step = "第" + std::to_string(i + 1) + "个送达日" + dateText(served[i]) +
-                       "：上诉期计至" + withWeekday(end.reached);
-    if (end.moved()) step += "，" + restText(end.rest) + "，顺延至" + withWeekday(end.end);
-    result.steps.push_back(std::move(step));
+    result.steps.push_back("第" + std::to_string(i + 1) + "个送达日" + dateText(served[i]) +
+                           "：上诉期至" + withWeekday(end.reached));
+    // The move on a line of its own, indented under its party.
+    if (end.moved()) result.steps.push_back("　" + moveText(end));
     days.push_back(end.reached);
     days.push_back(end.end);
   }

@@ -92,13 +92,11 @@ TEST(PeriodResultTest, AJudgmentServedOnTwoPartiesTakesEffectAfterTheLaterAppeal
   EXPECT_EQ(result.answerCaption, "生效日");
   EXPECT_EQ(result.answer, "2027年1月5日");
   EXPECT_EQ(result.weekday, "星期二");
-  EXPECT_EQ(
-      result.steps,
-      (Lines{"第1个送达日2026年12月16日：上诉期计至2026年12月31日（星期四）",
-             "第2个送达日2026年12月18日：上诉期计至2027年1月2日（星期六），星期六，顺延至2027年"
-             "1月4日（星期一）",
-             "最后届满：2027年1月4日（星期一）（第2个送达日）",
-             "生效：次日2027年1月5日（星期二）"}));
+  EXPECT_EQ(result.steps, (Lines{"第1个送达日2026年12月16日：上诉期至2026年12月31日（星期四）",
+                                 "第2个送达日2026年12月18日：上诉期至2027年1月2日（星期六）",
+                                 "　2027年1月2日为星期六，顺延至2027年1月4日（星期一）",
+                                 "最后届满：2027年1月4日（星期一）（第2个送达日）",
+                                 "生效：次日2027年1月5日（星期二）"}));
   EXPECT_EQ(
       result.sentence,
       "依《中华人民共和国民事诉讼法》第一百七十一条第一款，上诉期限为十五日，自判决书送达之次日"
