@@ -1,5 +1,7 @@
-# Turns resources/official_holidays.txt into a C++ table for the core, at build
-# time (cmake -DINPUT=<txt> -DOUTPUT=<cpp> -P EmbedOfficialHolidays.cmake).
+# Turns a holiday file of resources/ (official_holidays.txt, the notices' days;
+# statutory_holidays.txt, the statutory days of later years) into a C++ table
+# for the core, at build time (cmake -DINPUT=<txt> -DOUTPUT=<cpp>
+# -DTABLE=<namespace> -P EmbedOfficialHolidays.cmake).
 # Every line of the file is a comment (#), the "# years: FIRST-LAST" line, or
 # "YYYY-MM-DD 休|班 NAME"; anything else stops the build.
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)
@@ -26,10 +28,11 @@ endforeach()
 if(first_year STREQUAL "" OR count EQUAL 0)
   message(FATAL_ERROR "${INPUT}: no \"# years:\" line or no days")
 endif()
-file(WRITE "${OUTPUT}.tmp" "// Made from resources/official_holidays.txt at build time; do not edit.
+get_filename_component(input_name "${INPUT}" NAME)
+file(WRITE "${OUTPUT}.tmp" "// Made from resources/${input_name} at build time; do not edit.
 #include \"core/official_holidays_table.h\"
 
-namespace kelmora::official_holidays {
+namespace kelmora::${TABLE} {
 
 const int kFirstYear = ${first_year};
 const int kLastYear = ${last_year};
@@ -37,7 +40,7 @@ const TableDay kDays[] = {
 ${rows}};
 const std::size_t kDayCount = ${count};
 
-}  // namespace kelmora::official_holidays
+}  // namespace kelmora::${TABLE}
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

@@ -14,8 +14,6 @@ std::optional<HearingDateChain> hearingDateChain(const OfficialCalendar& calenda
   };
 
   HearingDateChain chain;
-  chain.plainSum = noticeDay + noticePeriod + evidencePeriod + dayAfterEvidence;
-  if (!shown(chain.plainSum)) return std::nullopt;
   const std::optional<PeriodEnd> notice = endOf(noticeDay, noticePeriod);
   if (!notice) return std::nullopt;
   const std::optional<PeriodEnd> evidence = endOf(notice->end, evidencePeriod);
@@ -23,6 +21,7 @@ std::optional<HearingDateChain> hearingDateChain(const OfficialCalendar& calenda
   const std::optional<PeriodEnd> hearing = endOf(evidence->end, dayAfterEvidence);
   if (!hearing) return std::nullopt;
   chain.notice = *notice;
+  chain.answer = endOf(notice->end, kAnswerPeriodDays);
   chain.evidence = *evidence;
   chain.hearing = *hearing;
   return chain;

@@ -6,11 +6,8 @@
 // period is moved the same way, and the hearing comes the chosen number of
 // days after its end, on the next working day where that is a rest day.
 //
-// Beside it stands the plain sum (the notice day plus the three counts, with
-// nothing moved). Counts are taken as they are, zero and negative ones too.
-// The days are whole days (day numbers); the page's own sum of OLE dates
-// lies one day nearer 30 December 1899 when the notice date and the sum lie
-// on either side of it, so whether anything moved is best asked of moved().
+// Counts are taken as they are, zero and negative ones too. The days are
+// whole days (day numbers).
 #pragma once
 
 #include <cstdint>
@@ -21,18 +18,25 @@
 
 namespace kelmora {
 
+// The defendant's time to answer, from the day of service (Civil Procedure
+// Law, Article 128; 30 days for a party without a domicile in the PRC,
+// Article 285, which the tab names in its hint).
+inline constexpr std::int32_t kAnswerPeriodDays = 15;
+
 struct HearingDateChain {
-  std::int64_t plainSum = 0;  // the notice day plus the three counts
-  PeriodEnd notice;    // 公告期满: notice day + notice period; its end is the day of service
+  PeriodEnd notice;  // 公告期满: notice day + notice period; its end is the day of service
+  // 答辩期满: day of service + the answer period; empty where it lies beyond
+  // the days the caller can show (the hearing does not depend on it).
+  std::optional<PeriodEnd> answer;
   PeriodEnd evidence;  // 举证期满: day of service + evidence period
   PeriodEnd hearing;   // 开庭日: end of the evidence period + the day number
 
-  // Whether any of the three ends moved; then hearing.end lies after plainSum.
+  // Whether an end the hearing depends on moved.
   bool moved() const { return notice.moved() || evidence.moved() || hearing.moved(); }
 };
 
 // The chain from the notice day, with the calendar's rest days. Empty when
-// one of its days (each reached day, each end, the plain sum) lies outside
+// one of its days (each reached day, each end) lies outside
 // firstDay .. lastDay, the days the caller can show, which must lie within
 // the years -32000 to 32000.
 std::optional<HearingDateChain> hearingDateChain(const OfficialCalendar& calendar,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <string>
 
 #include "core/official_holidays_file.h"
@@ -19,7 +20,83 @@ struct Entry {
   std::int32_t date;  // YYYYMMDD
   OfficialDayKind kind;
   std::string_view name;
+  bool inLieu = false;  // an inferred day in lieu
 };
+
+const Entry* findEntry(const std::vector<Entry>& days, std::int32_t key) {
+  const auto found =
+      std::lower_bound(days.begin(), days.end(), key,
+                       [](const Entry& entry, std::int32_t wanted) { return entry.date < wanted; });
+  if (found == days.end() || found->date != key) return nullptr;
+  return &*found;
+}
+
+bool isWeekend(std::int64_t dayNumber) {
+  const Weekday weekday = weekdayOf(dayNumber);
+  return weekday == Weekday::Saturday || weekday == Weekday::Sunday;
+}
+
+// The statutory days of the table and their days in lieu: for each holiday
+// (a run of days of one name), one day for each of its days that falls on a
+// Saturday or Sunday or on a day an earlier holiday already holds, on the
+// first days after the holiday that are neither weekends nor holidays.
+std::vector<Entry> inferredDays() {
+  std::vector<Entry> statutory;
+  for (std::size_t i = 0; i < statutory_holidays::kDayCount; ++i) {
+    const official_holidays::TableDay& day = statutory_holidays::kDays[i];
+    statutory.push_back({day.date, day.kind, day.name});
+  }
+  std::stable_sort(statutory.begin(), statutory.end(),
+                   [](const Entry& a, const Entry& b) { return a.date < b.date; });
+  const auto dayOf = [](std::int32_t key) {
+    return dayNumberOf({key / 10000, key / 100 % 100, key % 100});
+  };
+  std::set<std::int64_t> taken;
+  for (const Entry& entry : statutory) taken.insert(dayOf(entry.date));
+  const auto isTaken = [&](std::int64_t day) { return taken.count(day) != 0; };
+
+  // The runs, each a holiday: its name, first and last day.
+  struct Run {
+    std::string_view name;
+    std::vector<std::int64_t> days;
+  };
+  std::vector<Run> runs;
+  for (const Entry& entry : statutory) {
+    const std::int64_t day = dayOf(entry.date);
+    // A holiday's run is one of the last few (two holidays may share a day).
+    auto run = std::find_if(runs.rbegin(), runs.rend(), [&](const Run& r) {
+      return r.name == entry.name && r.days.back() + 1 == day;
+    });
+    if (run == runs.rend()) {
+      runs.push_back({entry.name, {day}});
+    } else {
+      run->days.push_back(day);
+    }
+  }
+  std::sort(runs.begin(), runs.end(),
+            [](const Run& a, const Run& b) { return a.days.front() < b.days.front(); });
+
+  std::vector<Entry> days = statutory;
+  std::set<std::int64_t> held;  // days an earlier run holds
+  for (const Run& run : runs) {
+    int owed = 0;
+    for (const std::int64_t day : run.days) {
+      if (isWeekend(day) || held.count(day) != 0) ++owed;
+    }
+    held.insert(run.days.begin(), run.days.end());
+    for (std::int64_t day = run.days.back() + 1; owed > 0; ++day) {
+      if (isWeekend(day) || isTaken(day)) continue;
+      const CivilDate date = dateOfDayNumber(day);
+      days.push_back({date.year * 10000 + date.month * 100 + date.day, OfficialDayKind::Holiday,
+                      run.name, true});
+      taken.insert(day);
+      --owed;
+    }
+  }
+  std::stable_sort(days.begin(), days.end(),
+                   [](const Entry& a, const Entry& b) { return a.date < b.date; });
+  return days;
+}
 
 }  // namespace
 
@@ -123,25 +200,38 @@ OfficialCalendar OfficialCalendar::withUnreadableFile() {
 
 bool OfficialCalendar::covers(int year) const { return holds(data_->years, year); }
 
+bool OfficialCalendar::infers(int year) const {
+  return year > firstYear() && year >= statutory_holidays::kFirstYear &&
+         year <= statutory_holidays::kLastYear && !covers(year);
+}
+
 int OfficialCalendar::firstYear() const { return data_->years.front(); }
 
 int OfficialCalendar::lastYear() const { return data_->years.back(); }
 
 OfficialDay OfficialCalendar::day(const CivilDate& date) const {
-  if (!covers(date.year)) return {};
-  const std::int32_t key = keyOf(date);
-  const auto& days = data_->days;
-  const auto found =
-      std::lower_bound(days.begin(), days.end(), key,
-                       [](const Entry& entry, std::int32_t wanted) { return entry.date < wanted; });
-  if (found == days.end() || found->date != key) return {};
-  return {found->kind, found->name};
+  if (covers(date.year)) {
+    const Entry* entry = findEntry(data_->days, keyOf(date));
+    if (!entry) return {};
+    return {entry->kind, entry->name};
+  }
+  if (infers(date.year)) {
+    // Worked out when first asked, not at start.
+    static const std::vector<Entry> inferred = inferredDays();
+    const Entry* entry = findEntry(inferred, keyOf(date));
+    if (!entry) return {};
+    return {entry->kind, entry->name, true, entry->inLieu};
+  }
+  return {};
 }
 
 RestReason OfficialCalendar::restOn(std::int64_t dayNumber) const {
-  if (dayNumber >= data_->firstDay && dayNumber <= data_->lastDay) {
+  static const std::int64_t lastInferredDay = dayNumberOf({statutory_holidays::kLastYear, 12, 31});
+  if (dayNumber >= data_->firstDay && dayNumber <= std::max(data_->lastDay, lastInferredDay)) {
     const OfficialDay official = day(dateOfDayNumber(dayNumber));
-    if (official.kind == OfficialDayKind::Holiday) return {RestKind::Holiday, official.holiday};
+    if (official.kind == OfficialDayKind::Holiday) {
+      return {RestKind::Holiday, official.holiday, official.inferred, official.inLieu};
+    }
     if (official.kind == OfficialDayKind::WorkingDay) return {};
   }
   switch (weekdayOf(dayNumber)) {

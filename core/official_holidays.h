@@ -32,6 +32,12 @@ struct OfficialDay {
   // The holiday (春节, 国庆节, ...); for a working day the holiday it makes up
   // for. Empty for an ordinary day.
   std::string_view holiday;
+  // In a year whose notice the data lacks: a holiday inferred from the
+  // statutory holidays rather than read from a notice (never a working day).
+  bool inferred = false;
+  // Inferred: a working day given in lieu of a statutory day that fell on a
+  // Saturday or Sunday, or on another holiday.
+  bool inLieu = false;
 };
 
 // Why a day is a rest day: an official holiday, or a Saturday or Sunday that
@@ -41,6 +47,8 @@ enum class RestKind { None, Holiday, Saturday, Sunday };
 struct RestReason {
   RestKind kind = RestKind::None;
   std::string_view holiday;  // the holiday's name for RestKind::Holiday, else empty
+  bool inferred = false;     // RestKind::Holiday: as OfficialDay::inferred
+  bool inLieu = false;       // RestKind::Holiday: as OfficialDay::inLieu
 };
 
 // What became of the machine-wide holiday file when the calendar was made.
@@ -84,17 +92,26 @@ class OfficialCalendar {
 
   // Whether the data holds the notices of the year.
   bool covers(int year) const;
+  // Whether the year's rest days are inferred from the statutory holidays:
+  // a year after the first covered one that the notices do not cover, within
+  // the years of the statutory holiday table (to 2100). Their holidays are
+  // the statutory days (全国年节及纪念日放假办法 as revised in 2024) and, for
+  // each of them that falls on a Saturday or Sunday or on another holiday, a
+  // day in lieu: the first working day after the holiday (its Article 6;
+  // counted so that a period never ends before the notice would let it).
+  // There are no adjusted working days.
+  bool infers(int year) const;
   // The first and last year the data covers. A file that leaves a gap after
   // the built-in years leaves the years between uncovered.
   int firstYear() const;
   int lastYear() const;
 
-  // What the notices say of the date (an ordinary day where the year is not
-  // covered).
+  // What the notices say of the date; in a year the calendar infers, its
+  // inferred holiday; else an ordinary day.
   OfficialDay day(const CivilDate& date) const;
 
   // Why the day is a rest day, or RestKind::None for a working day. In a
-  // year the data does not cover only Saturdays and Sundays rest.
+  // year neither covered nor inferred only Saturdays and Sundays rest.
   RestReason restOn(std::int64_t dayNumber) const;
   bool isRestDay(std::int64_t dayNumber) const { return restOn(dayNumber).kind != RestKind::None; }
   // The first working day on or after the day.

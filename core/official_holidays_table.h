@@ -1,5 +1,6 @@
-// The table the build makes from resources/official_holidays.txt (see
-// cmake/EmbedOfficialHolidays.cmake), sorted by date.
+// The tables the build makes from resources/official_holidays.txt (the
+// notices' days) and resources/statutory_holidays.txt (the statutory days of
+// the years after them), see cmake/EmbedOfficialHolidays.cmake; sorted by date.
 #pragma once
 
 #include <cstddef>
@@ -21,3 +22,14 @@ extern const TableDay kDays[];
 extern const std::size_t kDayCount;
 
 }  // namespace kelmora::official_holidays
+
+namespace kelmora::statutory_holidays {
+
+using official_holidays::TableDay;
+
+extern const int kFirstYear;
+extern const int kLastYear;
+extern const TableDay kDays[];
+extern const std::size_t kDayCount;
+
+}  // namespace kelmora::statutory_holidays

@@ -53,7 +53,7 @@ constexpr MainWindowLayout kMainWindow{
     .x = 293,
     .y = 192,
     .width = 464,
-    .height = 465,
+    .height = 623,
     .font = song(11),
     .header = kHeader,
     .tabRowFont = song(15, true),

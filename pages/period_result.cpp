@@ -30,7 +30,10 @@ std::string withWeekday(std::int64_t day) { return dateText(day) + "（" + weekd
 std::string restText(const RestReason& rest) {
   switch (rest.kind) {
     case RestKind::Holiday:
-      return std::string(rest.holiday) + "假期";
+      // A holiday of a year without a notice is inferred from the statutory
+      // holidays, with its day in lieu.
+      return std::string(rest.holiday) + (rest.inLieu ? "补休" : "假期") +
+             (rest.inferred ? "（推定）" : "");
     case RestKind::Saturday:
       return "星期六";
     case RestKind::Sunday:
@@ -120,18 +123,35 @@ std::string lawOpening(const ProceduralPeriodInfo& info) {
   return "依《" + std::string(info.law) + "》" + std::string(info.article) + "，";
 }
 
-void addUncoveredYears(const OfficialCalendar& calendar, std::vector<std::int64_t> days,
+// "2027年、2028年".
+std::string yearList(const std::vector<int>& years) {
+  std::string text;
+  for (const int year : years) {
+    if (!text.empty()) text += "、";
+    text += std::to_string(year) + "年";
+  }
+  return text;
+}
+
+// The lines on the years of the days that no notice covers: inferred from
+// the statutory holidays, or weekends only.
+void addUncoveredYears(const OfficialCalendar& calendar, const std::vector<std::int64_t>& days,
                        std::vector<std::string>& notes) {
-  std::vector<int> years;
+  std::vector<int> inferred, weekendsOnly;
   for (const std::int64_t day : days) {
     const int year = dateOfDayNumber(day).year;
-    if (!calendar.covers(year) && std::find(years.begin(), years.end(), year) == years.end()) {
-      years.push_back(year);
-    }
+    if (calendar.covers(year)) continue;
+    std::vector<int>& list = calendar.infers(year) ? inferred : weekendsOnly;
+    if (std::find(list.begin(), list.end(), year) == list.end()) list.push_back(year);
   }
-  std::sort(years.begin(), years.end());
-  for (const int year : years) {
-    notes.push_back(std::to_string(year) + "年节假日安排未收录，请以当年国务院放假通知为准");
+  std::sort(inferred.begin(), inferred.end());
+  std::sort(weekendsOnly.begin(), weekendsOnly.end());
+  if (!inferred.empty()) {
+    notes.push_back(yearList(inferred) +
+                    "放假通知未收录：休息日按法定节假日推定（含补休），无调休上班日");
+  }
+  if (!weekendsOnly.empty()) {
+    notes.push_back(yearList(weekendsOnly) + "节假日安排未收录，仅以星期六、星期日为休息日");
   }
 }
 

@@ -37,7 +37,7 @@ const PageLayout& periodsLayout() {
       proceduralPeriod(*periodsList()[kFirstPeriodLine].period).startCaption;
   // clang-format off
   static const ControlLayout controls[] = {
-      {.name = "resultFrame", .kind = K::Frame, .x = 10, .y = 82, .width = 436, .height = 272},
+      {.name = "resultFrame", .kind = K::Frame, .x = 10, .y = 82, .width = 436, .height = 428},
       {.name = "periodCaptionLabel", .kind = K::Label, .x = 14, .y = 10, .width = 26, .height = 13,
        .text = "期间", .font = song(13), .colour = C::Navy, .labelFor = "periodList"},
       {.name = "periodList", .kind = K::DropDownList, .x = 44, .y = 6, .width = 402, .height = 21,
@@ -71,19 +71,19 @@ const PageLayout& periodsLayout() {
        .font = song(18, true), .colour = C::Black, .hidden = true},
       {.name = "basisLabel", .kind = K::Label, .x = 18, .y = 120, .width = 0, .height = 12,
        .font = song(12), .colour = C::Maroon},
-      {.name = "stepsView", .kind = K::TextView, .x = 14, .y = 136, .width = 428, .height = 86,
+      {.name = "stepsView", .kind = K::TextView, .x = 14, .y = 136, .width = 428, .height = 156,
        .font = song(12), .colour = C::Black, .background = C::ButtonFace, .hidden = true,
        .scrolls = true},
-      {.name = "sentenceLabel", .kind = K::Label, .x = 18, .y = 226, .width = 380, .height = 68,
+      {.name = "sentenceLabel", .kind = K::Label, .x = 18, .y = 300, .width = 380, .height = 68,
        .font = song(12), .colour = C::Black, .wraps = true},
-      {.name = "sentenceCopyButton", .kind = K::FlatButton, .x = 402, .y = 224, .width = 38,
+      {.name = "sentenceCopyButton", .kind = K::FlatButton, .x = 402, .y = 298, .width = 38,
        .height = 22, .text = "复制", .font = song(13), .colour = C::Black,
        .hint = kResultButtonHint, .hidden = true},
-      {.name = "notesLabel", .kind = K::Label, .x = 18, .y = 298, .width = 424, .height = 54,
+      {.name = "notesLabel", .kind = K::Label, .x = 18, .y = 376, .width = 424, .height = 96,
        .font = song(12), .colour = C::Navy, .wraps = true},
   };
   // clang-format on
-  static const PageLayout layout{"periodsTab",      456,      360,     song(16),
+  static const PageLayout layout{"periodsTab",      456,      518,     song(16),
                                  PageFrame::Sunken, C::Black, controls};
   return layout;
 }

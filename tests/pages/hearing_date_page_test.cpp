@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ const std::string kFailure = "填写有误，系统恢复默认值";
 const std::string kWeekend = "节假日，记得顺延哦！";
 const std::string kNationalDay = "国庆节快乐，记得顺延哦！";
 const std::string kMayDay = "劳动节快乐，记得顺延哦！";
-const std::string kLegalMove = "依民事诉讼法第八十五条顺延后：";
+const std::string kChainHeading = "依民事诉讼法第八十五条计算：\n";
 
 // The three period fields as the user sees them at one moment.
 struct Periods {
@@ -45,7 +46,8 @@ void PrintTo(const Periods& p, std::ostream* os) {
   *os << "{" << p.notice << "|" << p.evidence << "|" << p.dayAfter << "}";
 }
 
-const Periods kDefaults{"60", "30", "3"};
+// The fields' defaults: the notice period of Article 95 since 2022.
+const Periods kDefaults{"30", "30", "3"};
 
 class HearingDatePageTest : public ::testing::Test {
  protected:
@@ -85,6 +87,7 @@ void PrintTo(const Example& e, std::ostream* os) {
 
 // Each notice date with 60 + 30 + 3 days.
 TEST_F(HearingDatePageTest, HearingDatesWeekdaysAndRemindersUnderTheChineseLocale) {
+  setPeriods({"60", "30", "3"});
   const Example examples[] = {
       {{2007, 2, 14}, {"2007年5月18日", "星期五", ""}},
       {{2007, 2, 15}, {"2007年5月19日", "星期六", kWeekend}},
@@ -110,6 +113,7 @@ TEST_F(HearingDatePageTest, HearingDatesWeekdaysAndRemindersUnderTheChineseLocal
 
 TEST_F(HearingDatePageTest, OtherLocalesShowTheirWeekdayButOnlyTheHolidayReminders) {
   desktop.chineseWeekdays = false;
+  setPeriods({"60", "30", "3"});
   const Example examples[] = {
       {{2007, 2, 15}, {"2007年5月19日", "Saturday", ""}},
       {{2011, 2, 4}, {"2011年5月8日", "Sunday", ""}},
@@ -133,14 +137,30 @@ TEST_F(HearingDatePageTest, TheOfficialCalendarsNoteOnTheHearingDate) {
   };
   const Case cases[] = {
       {"a holiday inside a week", {2024, 2, 14}, {"星期三", "", "春节假期"}},
-      {"an adjusted working Sunday", {2024, 2, 4}, {"星期日", kWeekend, "调休上班日"}},
-      {"an adjusted working Saturday", {2025, 2, 8}, {"星期六", kWeekend, "调休上班日"}},
+      // No reminder asks to move a day the notices make a working day.
+      {"an adjusted working Sunday", {2024, 2, 4}, {"星期日", "", "调休上班日"}},
+      {"an adjusted working Saturday", {2025, 2, 8}, {"星期六", "", "调休上班日"}},
+      {"an adjusted working Saturday of 2026", {2026, 2, 14}, {"星期六", "", "调休上班日"}},
       {"National Day on a Saturday", {2024, 10, 5}, {"星期六", kNationalDay, "国庆节假期"}},
-      {"a working Saturday in the May Day week", {2023, 5, 6}, {"星期六", kMayDay, "调休上班日"}},
+      {"a working Saturday in the May Day week", {2023, 5, 6}, {"星期六", "", "调休上班日"}},
+      {"a working Monday in the May Day week", {2024, 5, 6}, {"星期一", "", ""}},
+      {"a May Day holiday on a weekday", {2024, 5, 3}, {"星期五", kMayDay, "劳动节假期"}},
       {"an ordinary weekday", {2024, 3, 12}, {"星期二", "", ""}},
       {"an ordinary weekend", {2024, 3, 16}, {"星期六", kWeekend, ""}},
-      {"a year the calendar does not hold", {2027, 3, 10}, {"星期三", "", "该年节假日安排未收录"}},
-      {"a year before it", {2003, 1, 1}, {"星期三", "", "该年节假日安排未收录"}},
+      // Years after the notices: the statutory holidays and days in lieu,
+      // and the reminder as it always was.
+      {"a year without a notice",
+       {2027, 3, 10},
+       {"星期三", "", "该年放假通知未收录，按法定节假日推定"}},
+      {"its Spring Festival's first day", {2027, 2, 6}, {"星期六", kWeekend, "春节假期（推定）"}},
+      {"a day in lieu of it", {2027, 2, 9}, {"星期二", "", "春节补休（推定）"}},
+      {"a May Day week day there",
+       {2027, 5, 6},
+       {"星期四", kMayDay, "该年放假通知未收录，按法定节假日推定"}},
+      {"a year before the data", {2003, 1, 1}, {"星期三", "", "该年节假日安排未收录"}},
+      {"a year after the statutory table",
+       {2101, 1, 1},
+       {"星期六", kWeekend, "该年节假日安排未收录"}},
   };
   setPeriods({"0", "0", "0"});
   for (const Case& c : cases) {
@@ -158,7 +178,7 @@ TEST_F(HearingDatePageTest, TheOfficialCalendarsNoteOnTheHearingDate) {
   desktop.whileMessageShown = [&] { noteDuringMessage = view.text(HolidayNoteLabel); };
   view.type(NoticePeriodEdit, "x");
   EXPECT_EQ(noteDuringMessage, "春节假期");
-  EXPECT_EQ(view.text(HearingDateEdit), "2024年5月17日");  // 2024-02-14 + 93 days
+  EXPECT_EQ(view.text(HearingDateEdit), "2024年4月17日");  // 2024-02-14 + 63 days
   EXPECT_EQ(view.text(HolidayNoteLabel), "");
 }
 
@@ -216,10 +236,10 @@ TEST_F(HearingDatePageTest, AnEmptyFieldStopsEverythingSilently) {
     view.type(field, "");
     view.pickNoticeDate({2007, 7, 5});  // even a new notice date waits
     EXPECT_TRUE(journal.entries().empty()) << controlName(field);
-    EXPECT_EQ(shown(), (Lines{"2007年5月18日", "星期五", ""}));
+    EXPECT_EQ(shown(), (Lines{"2007年4月18日", "星期三", ""}));
 
     view.type(field, "9");
-    EXPECT_NE(view.text(HearingDateEdit), "2007年5月18日") << controlName(field);
+    EXPECT_NE(view.text(HearingDateEdit), "2007年4月18日") << controlName(field);
     setPeriods(kDefaults);
   }
   view.pickNoticeDate({2007, 2, 14});
@@ -246,101 +266,108 @@ TEST_F(HearingDatePageTest, BadInputShowsTheMessageAndRestoresTheDefaults) {
   const Failure failures[] = {
       {"letters in the notice period",
        feb14,
+       {"60", "30", "3"},
+       NoticePeriodEdit,
+       "abc",
+       {{"abc", "30", "3"}},
+       "2007年4月18日"},
+      {"letters in the notice period at its default",
+       feb14,
        kDefaults,
        NoticePeriodEdit,
        "abc",
        {{"abc", "30", "3"}},
-       "2007年5月18日"},
+       "2007年4月18日"},
       {"one blank in the evidence period",
        feb14,
        kDefaults,
        EvidencePeriodEdit,
        " ",
-       {{"60", " ", "3"}},
-       "2007年5月18日"},
-      {"bad evidence period while the notice period is not 60",
+       {{"30", " ", "3"}},
+       "2007年4月18日"},
+      {"bad evidence period while the notice period is not 30",
        feb14,
        {"45", "30", "3"},
        EvidencePeriodEdit,
        " ",
-       {{"45", " ", "3"}, {"60", " ", "3"}},
-       "2007年5月18日"},
+       {{"45", " ", "3"}, {"30", " ", "3"}},
+       "2007年4月18日"},
       {"bad day number with both periods changed",
        feb14,
        {"45", "20", "3"},
        DayAfterEvidenceEdit,
        "x",
-       {{"45", "20", "x"}, {"60", "20", "x"}, {"60", "30", "x"}},
-       "2007年5月18日"},
+       {{"45", "20", "x"}, {"30", "20", "x"}, {"30", "30", "x"}},
+       "2007年4月18日"},
       {"a lone minus sign",
        feb14,
        kDefaults,
        DayAfterEvidenceEdit,
        "-",
-       {{"60", "30", "-"}},
-       "2007年5月18日"},
+       {{"30", "30", "-"}},
+       "2007年4月18日"},
       {"full-width digits",
        feb14,
        kDefaults,
        NoticePeriodEdit,
        "６０",
        {{"６０", "30", "3"}},
-       "2007年5月18日"},
+       "2007年4月18日"},
       {"a blank after the number",
        feb14,
        kDefaults,
        EvidencePeriodEdit,
        "30 ",
-       {{"60", "30 ", "3"}},
-       "2007年5月18日"},
+       {{"30", "30 ", "3"}},
+       "2007年4月18日"},
       {"beyond 32 bits",
        feb14,
        kDefaults,
        NoticePeriodEdit,
        "2147483648",
        {{"2147483648", "30", "3"}},
-       "2007年5月18日"},
+       "2007年4月18日"},
       {"an exponent",
        feb14,
        kDefaults,
        NoticePeriodEdit,
        "1e3",
        {{"1e3", "30", "3"}},
-       "2007年5月18日"},
+       "2007年4月18日"},
       {"the largest count leaves the calendar",
        feb14,
        kDefaults,
        NoticePeriodEdit,
        "2147483647",
        {{"2147483647", "30", "3"}},
-       "2007年5月18日"},
+       "2007年4月18日"},
       {"the smallest count leaves the calendar",
        feb14,
        kDefaults,
        EvidencePeriodEdit,
        "-2147483648",
-       {{"60", "-2147483648", "3"}},
-       "2007年5月18日"},
+       {{"30", "-2147483648", "3"}},
+       "2007年4月18日"},
       {"a hexadecimal count leaves the calendar",
        feb14,
        kDefaults,
        DayAfterEvidenceEdit,
        "$7FFFFFFF",
-       {{"60", "30", "$7FFFFFFF"}},
-       "2007年5月18日"},
+       {{"30", "30", "$7FFFFFFF"}},
+       "2007年4月18日"},
       {"before the first day of the calendar",
        {1601, 1, 1},
        kDefaults,
        DayAfterEvidenceEdit,
        "-94",
-       {{"60", "30", "-94"}},
-       "1601年4月4日"},
+       {{"30", "30", "-94"}},
+       "1601年3月5日"},
       {"every reset fails again at the end of the calendar",
        {9999, 12, 28},
        {"1", "1", "1"},
        DayAfterEvidenceEdit,
        "x",
-       {{"1", "1", "x"}, {"60", "1", "x"}, {"60", "30", "x"}, {"60", "30", "3"}},
+       {{"1", "1", "x"}, {"30", "1", "x"}, {"30", "30", "x"}, {"30", "30", "3"}},
        "9999年12月31日"},
   };
   for (const Failure& f : failures) {
@@ -377,19 +404,27 @@ TEST_F(HearingDatePageTest, EachResetThatChangesAFieldRunsTheComputationNested) 
   setPeriods({"45", "30", "3"});
   journal.clear();
   view.type(EvidencePeriodEdit, " ");
-  EXPECT_EQ(journal.entries(), (Lines{
-                                   "message " + kFailure,
-                                   "noticePeriodEdit := 60",
-                                   "  message " + kFailure,
-                                   "  evidencePeriodEdit := 30",
-                                   "    hearingCalendar = 2007-5-18",
-                                   "    hearingDateEdit = 2007年5月18日",
-                                   "    weekdayLabel = 星期五",
-                                   "    reminderLabel = ",
-                                   "    holidayNoteLabel = ",
-                                   "    legalNoteLabel = " + kLegalMove + "2007年5月21日",
-
-                               }));
+  EXPECT_EQ(journal.entries(),
+            (Lines{
+                "message " + kFailure,
+                "noticePeriodEdit := 30",
+                "  message " + kFailure,
+                "  evidencePeriodEdit := 30",
+                "    hearingCalendar = 2007-4-18",
+                "    hearingDateEdit = 2007年4月18日",
+                "    weekdayLabel = 星期三",
+                "    reminderLabel = ",
+                "    holidayNoteLabel = ",
+                "    countedHearingEdit = 2007年4月19日（星期四）",
+                "    plainNoteLabel = 上方开庭日为各期间简单相加，未依第八十五条顺延",
+                "    black plainNoteLabel",
+                "    chainLabel = " + kChainHeading +
+                    "公告期满（视为送达）：2007年3月16日（星期五）\n"
+                    "答辩期满：2007年3月31日（星期六）→ 4月2日（星期一）\n"
+                    "举证期满：2007年4月15日（星期日）→ 4月16日（星期一）\n"
+                    "开庭日：2007年4月19日（星期四）",
+                "    warningLabel = ",
+            }));
 }
 
 // The largest and smallest counts in all three fields at once: the first run
@@ -400,7 +435,7 @@ TEST_F(HearingDatePageTest, ExtremeCountsInEveryFieldEndAtTheDefaults) {
     setPeriods({extreme, extreme, extreme});
     EXPECT_EQ(desktop.messages.size(), 3u) << extreme;
     EXPECT_EQ(fields(), kDefaults) << extreme;
-    EXPECT_EQ(view.text(HearingDateEdit), "2007年5月18日") << extreme;
+    EXPECT_EQ(view.text(HearingDateEdit), "2007年4月18日") << extreme;
     desktop.messages.clear();
   }
 }
@@ -412,8 +447,8 @@ TEST_F(HearingDatePageTest, ANoticeDateAtTheEndOfThePickersRange) {
   view.pickNoticeDate({2007, 2, 15});
   view.pickNoticeDate({9999, 12, 31});
   EXPECT_EQ(desktop.messages, Lines{kFailure});
-  EXPECT_EQ(view.text(HearingDateEdit), "2007年5月19日");
-  EXPECT_EQ(view.calendarDate(), (CivilDate{2007, 5, 19}));
+  EXPECT_EQ(view.text(HearingDateEdit), "2007年4月19日");
+  EXPECT_EQ(view.calendarDate(), (CivilDate{2007, 4, 19}));
 
   view.type(DayAfterEvidenceEdit, "30");
   EXPECT_EQ(desktop.messages, (Lines{kFailure, kFailure, kFailure}));
@@ -428,229 +463,155 @@ TEST_F(HearingDatePageTest, ANoticeDateAtTheEndOfThePickersRange) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-// The note below the official calendar's on a rest day: the working day the
-// hearing date moves to. The periods are 0, so the hearing date is the notice
-// date and counting the periods moves it to that same day, which needs no
-// line of its own.
-TEST_F(HearingDatePageTest, ARestDayNamesTheWorkingDayItMovesTo) {
-  struct Case {
-    const char* what;
-    CivilDate date;
-    std::string holidayNote, legalNote;
-  };
-  const Case cases[] = {
-      {"a holiday, to an adjusted working Sunday",
-       {2024, 2, 14},
-       "春节假期",
-       "顺延至2024年2月18日（星期日）"},
-      {"a holiday on a Saturday", {2024, 2, 10}, "春节假期", "顺延至2024年2月18日（星期日）"},
-      {"an adjusted working Sunday stays", {2024, 2, 4}, "调休上班日", ""},
-      {"an adjusted working Saturday stays", {2025, 2, 8}, "调休上班日", ""},
-      {"an ordinary Saturday", {2024, 3, 16}, "", "顺延至2024年3月18日（星期一）"},
-      {"an ordinary Sunday", {2024, 3, 17}, "", "顺延至2024年3月18日（星期一）"},
-      {"an ordinary weekday", {2024, 3, 12}, "", ""},
-      {"the first day of the National Day week",
-       {2024, 10, 1},
-       "国庆节假期",
-       "顺延至2024年10月8日（星期二）"},
-      {"the year's last Sunday, before New Year's Day",
-       {2023, 12, 31},
-       "",
-       "顺延至2024年1月2日（星期二）"},
-      {"New Year's Day, to the working Sunday after it",
-       {2026, 1, 1},
-       "元旦假期",
-       "顺延至2026年1月4日（星期日）"},
-      {"the last Saturday the data covers", {2026, 12, 26}, "", "顺延至2026年12月28日（星期一）"},
-      {"a Saturday of a year without data",
-       {2027, 1, 2},
-       "该年节假日安排未收录",
-       "顺延至2027年1月4日（星期一）"},
-      {"1 January of a year without data is a working Friday",
-       {2027, 1, 1},
-       "该年节假日安排未收录",
-       ""},
-      {"a Sunday of a year before the data",
-       {2003, 1, 5},
-       "该年节假日安排未收录",
-       "顺延至2003年1月6日（星期一）"},
-  };
-  setPeriods({"0", "0", "0"});
-  for (const Case& c : cases) {
-    view.pickNoticeDate(c.date);
-    EXPECT_EQ(view.text(HearingDateEdit), chineseDateText(c.date)) << c.what;
-    EXPECT_EQ((Lines{view.text(HolidayNoteLabel), view.text(LegalNoteLabel)}),
-              (Lines{c.holidayNote, c.legalNote}))
-        << c.what;
-  }
-  // The weekday is the desktop's, in any locale.
-  desktop.chineseWeekdays = false;
-  view.pickNoticeDate({2024, 3, 16});
-  EXPECT_EQ(view.text(LegalNoteLabel), "顺延至2024年3月18日（Monday）");
-  EXPECT_TRUE(desktop.messages.empty());
-}
-
-const std::string kChainHeading = "依民事诉讼法第八十五条计算：\n";
-
-// Each period's end moved off rest days as the law counts periods: the note
-// names the hearing date so counted where it is not the plain sum, and the
-// hearing date's hint shows the chain.
-TEST_F(HearingDatePageTest, TheChainOfThePeriodsEndsAndWhereTheHearingFalls) {
+// The hearing date as the law counts it, on a line of its own below the
+// calendar; what the plain sum above is beside it (in red where it falls on
+// or before the counted end of the evidence period); and the chain of the
+// periods' ends, each as counted and as moved, with why. Weekdays are
+// 星期X in any locale.
+TEST_F(HearingDatePageTest, TheCountedHearingDateAndItsChain) {
   struct Case {
     const char* what;
     CivilDate notice;
     Periods periods;
     std::string hearingDate;  // the plain sum
-    std::string legalNote;
+    std::string counted;
+    std::string plainNote;
+    bool alarm;
     std::string chain;  // below its heading; empty: no chain
   };
+  const std::string notMoved = "上方开庭日为各期间简单相加，未依第八十五条顺延";
+  // clang-format off
   const Case cases[] = {
-      {"the evidence period ends on a Saturday",
-       {2024, 1, 10},
-       {"30", "15", "3"},
-       "2024年2月27日",
-       "依民事诉讼法第八十五条顺延后：2024年2月29日",
-       "公告期满 2024年2月9日（星期五）\n"
-       "举证期满 2024年2月24日（星期六）→ 2月26日（星期一）\n"
-       "开庭日 2024年2月29日（星期四）"},
-      {"service moved through the Spring Festival to a working Sunday",
-       {2024, 1, 13},
-       {"30", "15", "3"},
-       "2024年3月1日",
-       "依民事诉讼法第八十五条顺延后：2024年3月7日",
-       "公告期满 2024年2月12日（春节假期）→ 2月18日（星期日，调休上班日）\n"
-       "举证期满 2024年3月4日（星期一）\n"
-       "开庭日 2024年3月7日（星期四）"},
-      {"a Saturday hearing that the chain moves further",
-       {2024, 1, 13},
-       {"30", "15", "4"},
-       "2024年3月2日",
-       "顺延至2024年3月4日（星期一）\n依民事诉讼法第八十五条顺延后：2024年3月8日",
-       "公告期满 2024年2月12日（春节假期）→ 2月18日（星期日，调休上班日）\n"
-       "举证期满 2024年3月4日（星期一）\n"
-       "开庭日 2024年3月8日（星期五）"},
+      {"a Spring Festival hearing moved past the evidence period's moved end",
+       {2024, 12, 12}, {"30", "15", "3"}, "2025年1月29日", "2025年2月8日（星期六，调休上班日）",
+       notMoved + "；不晚于举证期满日（2025年2月5日），不能作为开庭日", true,
+       "公告期满（视为送达）：2025年1月11日（星期六）→ 1月13日（星期一）\n"
+       "答辩期满：2025年1月28日（春节假期）→ 2月5日（星期三）\n"
+       "举证期满：2025年1月28日（春节假期）→ 2月5日（星期三）\n"
+       "开庭日：2025年2月8日（星期六，调休上班日）"},
+      {"service moved past the Spring Festival of 2026",
+       {2026, 1, 16}, {"30", "15", "3"}, "2026年3月5日", "2026年3月16日（星期一）",
+       notMoved + "；不晚于举证期满日（2026年3月11日），不能作为开庭日", true,
+       "公告期满（视为送达）：2026年2月15日（春节假期）→ 2月24日（星期二）\n"
+       "答辩期满：2026年3月11日（星期三）\n"
+       "举证期满：2026年3月11日（星期三）\n"
+       "开庭日：2026年3月14日（星期六）→ 3月16日（星期一）"},
+      {"the evidence period ends on the eve of 2027, a year without a notice",
+       {2026, 12, 7}, {"30", "30", "3"}, "2027年2月8日", "2027年2月15日（星期一）",
+       notMoved + "；不晚于举证期满日（2027年2月11日），不能作为开庭日", true,
+       "公告期满（视为送达）：2027年1月6日（星期三）\n"
+       "答辩期满：2027年1月21日（星期四）\n"
+       "举证期满：2027年2月5日（春节假期，推定）→ 2月11日（星期四）\n"
+       "开庭日：2027年2月14日（星期日）→ 2月15日（星期一）\n"
+       "2027年放假通知未收录：休息日按法定节假日推定（含补休），无调休上班日"},
       {"only the hearing's Sunday moves",
-       {2024, 3, 1},
-       {"60", "30", "3"},
-       "2024年6月2日",
-       "顺延至2024年6月3日（星期一）",
-       "公告期满 2024年4月30日（星期二）\n"
-       "举证期满 2024年5月30日（星期四）\n"
-       "开庭日 2024年6月2日（星期日）→ 6月3日（星期一）"},
+       {2024, 3, 1}, {"60", "30", "3"}, "2024年6月2日", "2024年6月3日（星期一）", notMoved, false,
+       "公告期满（视为送达）：2024年4月30日（星期二）\n"
+       "答辩期满：2024年5月15日（星期三）\n"
+       "举证期满：2024年5月30日（星期四）\n"
+       "开庭日：2024年6月2日（星期日）→ 6月3日（星期一）"},
       {"nothing moves",
-       {2024, 3, 1},
-       {"60", "30", "1"},
-       "2024年5月31日",
-       "",
-       "公告期满 2024年4月30日（星期二）\n"
-       "举证期满 2024年5月30日（星期四）\n"
-       "开庭日 2024年5月31日（星期五）"},
-      {"a hearing on an adjusted working Saturday stays",
-       {2025, 11, 28},
-       {"60", "15", "3"},
-       "2026年2月14日",
-       "",
-       "公告期满 2026年1月27日（星期二）\n"
-       "举证期满 2026年2月11日（星期三）\n"
-       "开庭日 2026年2月14日（星期六，调休上班日）"},
-      {"negative counts back into the National Day week",
-       {2024, 10, 20},
-       {"-15", "-1", "1"},
-       "2024年10月5日",
-       "顺延至2024年10月8日（星期二）\n依民事诉讼法第八十五条顺延后：2024年10月9日",
-       "公告期满 2024年10月5日（国庆节假期）→ 10月8日（星期二）\n"
-       "举证期满 2024年10月7日（国庆节假期）→ 10月8日（星期二）\n"
-       "开庭日 2024年10月9日（星期三）"},
-      {"the evidence period ends on the year's last Sunday",
-       {2023, 11, 1},
-       {"30", "30", "3"},
-       "2024年1月3日",
-       "依民事诉讼法第八十五条顺延后：2024年1月5日",
-       "公告期满 2023年12月1日（星期五）\n"
-       "举证期满 2023年12月31日（星期日）→ 2024年1月2日（星期二）\n"
-       "开庭日 2024年1月5日（星期五）"},
-      {"into a year without data, where only weekends rest",
-       {2026, 12, 3},
-       {"30", "0", "3"},
-       "2027年1月5日",
-       "依民事诉讼法第八十五条顺延后：2027年1月7日",
-       "公告期满 2027年1月2日（星期六）→ 1月4日（星期一）\n"
-       "举证期满 2027年1月4日（星期一）\n"
-       "开庭日 2027年1月7日（星期四）\n"
-       "2027年节假日安排未收录，仅以星期六、星期日为休息日"},
+       {2024, 3, 1}, {"60", "30", "1"}, "2024年5月31日", "2024年5月31日（星期五）",
+       "上方开庭日即依法计算的开庭日", false,
+       "公告期满（视为送达）：2024年4月30日（星期二）\n"
+       "答辩期满：2024年5月15日（星期三）\n"
+       "举证期满：2024年5月30日（星期四）\n"
+       "开庭日：2024年5月31日（星期五）"},
+      {"a year before the data is named for any day the chain reaches",
+       {2003, 12, 1}, {"30", "15", "3"}, "2004年1月18日", "2004年1月18日（星期日，调休上班日）",
+       "上方开庭日即依法计算的开庭日", false,
+       "公告期满（视为送达）：2003年12月31日（星期三）\n"
+       "答辩期满：2004年1月15日（星期四）\n"
+       "举证期满：2004年1月15日（星期四）\n"
+       "开庭日：2004年1月18日（星期日，调休上班日）\n"
+       "2003年节假日安排未收录，仅以星期六、星期日为休息日"},
       {"the notice period ends beyond the calendar: no chain",
-       {9999, 12, 1},
-       {"100", "-100", "0"},
-       "9999年12月1日",
-       "",
-       ""},
+       {9999, 12, 1}, {"100", "-100", "0"}, "9999年12月1日", "", "", false, ""},
   };
+  // clang-format on
+  desktop.chineseWeekdays = false;
   for (const Case& c : cases) {
     setPeriods(c.periods);
     view.pickNoticeDate(c.notice);
     EXPECT_EQ(view.text(HearingDateEdit), c.hearingDate) << c.what;
-    EXPECT_EQ(view.text(LegalNoteLabel), c.legalNote) << c.what;
-    EXPECT_EQ(view.hint(HearingDateEdit), c.chain.empty() ? "" : kChainHeading + c.chain) << c.what;
+    EXPECT_EQ(view.text(CountedHearingEdit), c.counted) << c.what;
+    EXPECT_EQ(view.text(PlainNoteLabel), c.plainNote) << c.what;
+    EXPECT_EQ(view.colour(PlainNoteLabel), c.alarm ? TextColour::Red : TextColour::Black) << c.what;
+    EXPECT_EQ(view.text(ChainLabel), c.chain.empty() ? "" : kChainHeading + c.chain) << c.what;
   }
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-// The note is set only when its text changes, so a run that moves nothing
-// does what it did before the note was there.
-TEST_F(HearingDatePageTest, TheLegalNoteIsSetOnlyWhenItsTextChanges) {
-  setPeriods({"0", "0", "0"});
-  view.pickNoticeDate({2024, 3, 12});
-  struct Step {
-    CivilDate date;
-    Lines journal;
+// Counts below the law's are used, and said in red in the result area.
+TEST_F(HearingDatePageTest, CountsBelowTheLawsAreWarnedOf) {
+  struct Case {
+    Periods periods;
+    std::string warnings;
   };
-  const Step steps[] = {
-      {{2024, 3, 16},
-       {"hearingCalendar = 2024-3-16", "hearingDateEdit = 2024年3月16日", "weekdayLabel = 星期六",
-        "reminderLabel = " + kWeekend,
-        "holidayNoteLabel = ", "legalNoteLabel = 顺延至2024年3月18日（星期一）"}},
-      {{2024, 3, 17},
-       {"hearingCalendar = 2024-3-17", "hearingDateEdit = 2024年3月17日", "weekdayLabel = 星期日",
-        "reminderLabel = " + kWeekend, "holidayNoteLabel = "}},
-      {{2024, 3, 18},
-       {"hearingCalendar = 2024-3-18", "hearingDateEdit = 2024年3月18日", "weekdayLabel = 星期一",
-        "reminderLabel = ", "holidayNoteLabel = ", "legalNoteLabel = "}},
+  const std::string notice = "公告期少于30日：国内公告送达为30日（民事诉讼法第九十五条）";
+  const std::string evidence =
+      "举证期限少于15日：第一审普通程序不得少于15日（民事诉讼法解释第九十九条第二款）";
+  const Case cases[] = {
+      {{"30", "15", "3"}, ""},       {{"29", "15", "3"}, notice},
+      {{"30", "14", "3"}, evidence}, {{"10", "0", "3"}, notice + "\n" + evidence},
+      {{"60", "30", "-3"}, ""},
   };
-  for (const Step& step : steps) {
-    journal.clear();
-    view.pickNoticeDate(step.date);
-    EXPECT_EQ(journal.entries(), step.journal) << chineseDateText(step.date);
+  view.pickNoticeDate({2024, 3, 1});
+  for (const Case& c : cases) {
+    setPeriods(c.periods);
+    EXPECT_EQ(view.text(WarningLabel), c.warnings) << ::testing::PrintToString(c.periods);
   }
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
-// A failure leaves the note and the chain as they were, like every other
-// output, until the reset computes again.
-TEST_F(HearingDatePageTest, AFailureLeavesTheLegalNoteAndTheChainUntilTheResetComputes) {
+// One run reads the inputs once and writes each output once, the calendar
+// first; nothing it wrote is read back.
+TEST_F(HearingDatePageTest, ARunWritesEachOutputOnce) {
+  setPeriods({"0", "0", "0"});
+  journal.clear();
+  view.pickNoticeDate({2024, 3, 16});
+  EXPECT_EQ(journal.entries(),
+            (Lines{"hearingCalendar = 2024-3-16", "hearingDateEdit = 2024年3月16日",
+                   "weekdayLabel = 星期六", "reminderLabel = " + kWeekend,
+                   "holidayNoteLabel = ", "countedHearingEdit = 2024年3月18日（星期一）",
+                   "plainNoteLabel = 上方开庭日为各期间简单相加，未依第八十五条顺延；"
+                   "不晚于举证期满日（2024年3月18日），不能作为开庭日",
+                   "red plainNoteLabel",
+                   "chainLabel = " + kChainHeading +
+                       "公告期满（视为送达）：2024年3月16日（星期六）→ 3月18日（星期一）\n"
+                       "答辩期满：2024年4月2日（星期二）\n"
+                       "举证期满：2024年3月18日（星期一）\n"
+                       "开庭日：2024年3月18日（星期一）",
+                   "warningLabel = " +
+                       std::string("公告期少于30日：国内公告送达为30日（民事诉讼法第九十五条）\n"
+                                   "举证期限少于15日：第一审普通程序不得少于15日（民事诉讼法解释第"
+                                   "九十九条第二款）")}));
+}
+
+// A failure leaves the counted date and the chain as they were, like every
+// other output, until the reset computes again.
+TEST_F(HearingDatePageTest, AFailureLeavesTheCountedDateAndTheChainUntilTheResetComputes) {
   setPeriods({"30", "15", "3"});
   view.pickNoticeDate({2024, 1, 10});
-  const Lines before = {view.text(LegalNoteLabel), view.hint(HearingDateEdit)};
-  ASSERT_EQ(before[0], "依民事诉讼法第八十五条顺延后：2024年2月29日");
+  const Lines before = {view.text(CountedHearingEdit), view.text(ChainLabel)};
+  ASSERT_EQ(before[0], "2024年2月29日（星期四）");
   std::vector<Lines> seen;
   desktop.whileMessageShown = [&] {
-    seen.push_back({view.text(LegalNoteLabel), view.hint(HearingDateEdit)});
+    seen.push_back({view.text(CountedHearingEdit), view.text(ChainLabel)});
   };
   view.type(EvidencePeriodEdit, "x");
-  EXPECT_EQ(seen, (std::vector<Lines>{before, before}));
-  // 60 + 30 + 3 days: service on Monday 11 March (10 March was a Sunday), the
-  // evidence period to Wednesday 10 April, the hearing on Saturday 13 April
-  // moved to Monday 15 April.
-  EXPECT_EQ(view.text(HearingDateEdit), "2024年4月12日");
-  EXPECT_EQ(view.text(LegalNoteLabel), "依民事诉讼法第八十五条顺延后：2024年4月15日");
-  EXPECT_EQ(view.hint(HearingDateEdit), kChainHeading +
-                                            "公告期满 2024年3月10日（星期日）→ 3月11日（星期一）\n"
-                                            "举证期满 2024年4月10日（星期三）\n"
-                                            "开庭日 2024年4月13日（星期六）→ 4月15日（星期一）");
+  EXPECT_EQ(seen, (std::vector<Lines>{before}));
+  // 30 + 30 + 3 days: service on Friday 9 February, the evidence period to
+  // Sunday 10 March, moved to Monday 11 March; the hearing on Thursday 14 March.
+  EXPECT_EQ(view.text(HearingDateEdit), "2024年3月13日");
+  EXPECT_EQ(view.text(CountedHearingEdit), "2024年3月14日（星期四）");
 }
 
 // The machine's holiday file, read at start, as the tab shows it (the periods
-// at 0, so the hearing date is the notice date): a valid file adds years or
-// replaces them whole; a refused one leaves the built-in data and says so on
-// the days of the years it would have covered; a missing one says nothing.
+// at 0, so the hearing date is the notice date and the counted date the first
+// working day from it): a valid file adds years or replaces them whole; a
+// refused one leaves the built-in data (and the inferred years) and says so
+// on the days of the years it would have covered; a missing one says nothing.
 TEST_F(HearingDatePageTest, TheMachinesHolidayFile) {
   const auto withFile = [](std::string_view text) {
     return OfficialCalendar(parseOfficialHolidaysFile(text));
@@ -660,68 +621,39 @@ TEST_F(HearingDatePageTest, TheMachinesHolidayFile) {
       "2027-01-01 休 元旦\n2027-01-02 休 元旦\n2027-01-03 休 元旦\n"
       "2027-02-06 班 春节\n2027-02-08 休 春节\n";
   const std::string replaced2024 = "# years: 2024-2024\n2024-10-01 休 国庆节\n";
+  // The last covered year's 31 December, a rest day the file gives.
+  const std::string endsOnAHoliday = "# years: 2027-2027\n2027-12-31 休 元旦\n";
   struct Case {
     const char* what;
     OfficialCalendar calendar;
     CivilDate date;
-    std::string holidayNote, legalNote;
+    std::string holidayNote, counted;
   };
+  // clang-format off
   const Case cases[] = {
-      {"no file: a year without data",
-       OfficialCalendar(),
-       {2027, 1, 1},
-       "该年节假日安排未收录",
-       ""},
-      {"a missing file, the same",
-       readOfficialCalendar(kMissingFile),
-       {2027, 1, 1},
-       "该年节假日安排未收录",
-       ""},
-      {"a file that could not be read, the same",
-       OfficialCalendar::withUnreadableFile(),
-       {2027, 1, 1},
-       "该年节假日安排未收录",
-       ""},
-      {"an added year's holiday",
-       withFile(added2027),
-       {2027, 1, 1},
-       "元旦假期",
-       "顺延至2027年1月4日（星期一）"},
-      {"an added year's working Saturday", withFile(added2027), {2027, 2, 6}, "调休上班日", ""},
-      {"an added year's Sunday before a holiday",
-       withFile(added2027),
-       {2027, 2, 7},
-       "",
-       "顺延至2027年2月9日（星期二）"},
-      {"a built-in year beside the added one",
-       withFile(added2027),
-       {2024, 2, 14},
-       "春节假期",
-       "顺延至2024年2月18日（星期日）"},
-      {"a replaced year loses the built-in holidays",
-       withFile(replaced2024),
-       {2024, 2, 14},
-       "",
-       ""},
-      {"and the built-in working Sunday",
-       withFile(replaced2024),
-       {2024, 2, 4},
-       "",
-       "顺延至2024年2月5日（星期一）"},
-      {"and has the file's",
-       withFile(replaced2024),
-       {2024, 10, 1},
-       "国庆节假期",
-       "顺延至2024年10月2日（星期三）"},
-      {"the years it does not name stay", withFile(replaced2024), {2025, 2, 8}, "调休上班日", ""},
+      {"no file: 2027 inferred", OfficialCalendar(), {2027, 1, 1}, "元旦假期（推定）", "2027年1月4日（星期一）"},
+      {"a missing file, the same", readOfficialCalendar(kMissingFile), {2027, 1, 1}, "元旦假期（推定）", "2027年1月4日（星期一）"},
+      {"a file that could not be read, the same", OfficialCalendar::withUnreadableFile(), {2027, 1, 1}, "元旦假期（推定）", "2027年1月4日（星期一）"},
+      {"an added year's holiday", withFile(added2027), {2027, 1, 1}, "元旦假期", "2027年1月4日（星期一）"},
+      {"an added year's working Saturday", withFile(added2027), {2027, 2, 6}, "调休上班日", "2027年2月6日（星期六，调休上班日）"},
+      {"an added year's Sunday before a holiday", withFile(added2027), {2027, 2, 7}, "", "2027年2月9日（星期二）"},
+      {"the added year's notice replaces the inferred days", withFile(added2027), {2027, 2, 5}, "", "2027年2月5日（星期五）"},
+      {"a built-in year beside the added one", withFile(added2027), {2024, 2, 14}, "春节假期", "2024年2月18日（星期日，调休上班日）"},
+      {"the year after the added one is inferred", withFile(added2027), {2028, 1, 1}, "元旦假期（推定）", "2028年1月4日（星期二）"},
+      {"a replaced year loses the built-in holidays", withFile(replaced2024), {2024, 2, 14}, "", "2024年2月14日（星期三）"},
+      {"and the built-in working Sunday", withFile(replaced2024), {2024, 2, 4}, "", "2024年2月5日（星期一）"},
+      {"and has the file's", withFile(replaced2024), {2024, 10, 1}, "国庆节假期", "2024年10月2日（星期三）"},
+      {"the years it does not name stay", withFile(replaced2024), {2025, 2, 8}, "调休上班日", "2025年2月8日（星期六，调休上班日）"},
+      {"the last covered day rests", withFile(endsOnAHoliday), {2027, 12, 31}, "元旦假期", "2028年1月4日（星期二）"},
   };
+  // clang-format on
   setPeriods({"0", "0", "0"});
   for (const Case& c : cases) {
     const ScopedOfficialCalendar installed(c.calendar);
     view.pickNoticeDate({2007, 2, 14});
     view.pickNoticeDate(c.date);
-    EXPECT_EQ((Lines{view.text(HolidayNoteLabel), view.text(LegalNoteLabel)}),
-              (Lines{c.holidayNote, c.legalNote}))
+    EXPECT_EQ((Lines{view.text(HolidayNoteLabel), view.text(CountedHearingEdit)}),
+              (Lines{c.holidayNote, c.counted}))
         << c.what;
   }
   EXPECT_TRUE(desktop.messages.empty());
@@ -734,111 +666,75 @@ TEST_F(HearingDatePageTest, ARefusedHolidayFileNamesItsFirstBadLine) {
     const char* what;
     std::string text;
     CivilDate date;
-    std::string holidayNote, legalNote;
+    std::string holidayNote;
+    bool named;  // the chain's last line names the bad line
+    int line;
   };
   // A valid head: the year and a holiday of it.
   const std::string head = "# years: 2027-2027\n2027-01-01 休 元旦\n";
-  const std::string onlyBuiltIn = "该年节假日安排未收录";
+  const std::string inferred = "元旦假期（推定）";
+  // clang-format off
   const Case cases[] = {
-      {"a date that does not exist",
-       head + "2027-02-30 休 春节\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"neither 休 nor 班",
-       head + "2027-02-06 假 春节\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"no name",
-       head + "2027-02-06 休\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"a name with a blank",
-       head + "2027-02-06 休 春 节\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"a date twice",
-       head + "2027-01-01 班 元旦\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"no years line",
-       "# holidays\n2027-01-01 休 元旦\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第2行），已忽略"},
-      {"a day outside its years",
-       head + "2028-01-01 休 元旦\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"a years line of two-digit years",
-       "# years: 27-27\n2027-01-01 休 元旦\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第1行），已忽略"},
-      {"two years lines",
-       head + "# years: 2027-2027\n",
-       {2027, 1, 1},
-       onlyBuiltIn,
-       "节假日数据文件有误（第3行），已忽略"},
-      {"a year without holidays, on a Saturday of it",
-       "# years: 2027-2028\n2027-01-01 休 元旦\n",
-       {2028, 1, 1},
-       onlyBuiltIn,
-       "顺延至2028年1月3日（星期一）\n节假日数据文件有误（第1行），已忽略"},
-      {"a refused file over a built-in year",
-       "# years: 2024-2024\n2024-10-01 休 国庆节\n2024-10-01 班 国庆节\n",
-       {2024, 2, 14},
-       "春节假期",
-       "顺延至2024年2月18日（星期日）\n节假日数据文件有误（第3行），已忽略"},
-      {"a day of a year it would not have covered",
-       head + "2027-02-06 休\n",
-       {2025, 2, 8},
-       "调休上班日",
-       ""},
+      {"a date that does not exist", head + "2027-02-30 休 春节\n", {2027, 1, 1}, inferred, true, 3},
+      {"neither 休 nor 班", head + "2027-02-06 假 春节\n", {2027, 1, 1}, inferred, true, 3},
+      {"no name", head + "2027-02-06 休\n", {2027, 1, 1}, inferred, true, 3},
+      {"a name with a blank", head + "2027-02-06 休 春 节\n", {2027, 1, 1}, inferred, true, 3},
+      {"a name with a C1 control character", head + "2027-02-06 休 春\xC2\x85节\n", {2027, 1, 1}, inferred, true, 3},
+      {"a date twice", head + "2027-01-01 班 元旦\n", {2027, 1, 1}, inferred, true, 3},
+      {"no years line", "# holidays\n2027-01-01 休 元旦\n", {2027, 1, 1}, inferred, true, 2},
+      {"a day outside its years", head + "2028-01-01 休 元旦\n", {2027, 1, 1}, inferred, true, 3},
+      {"a years line of two-digit years", "# years: 27-27\n2027-01-01 休 元旦\n", {2027, 1, 1}, inferred, true, 1},
+      {"a years line with text after it", "# years: 2027-2027 draft\n2027-01-01 休 元旦\n", {2027, 1, 1}, inferred, true, 1},
+      {"two years lines", head + "# years: 2027-2027\n", {2027, 1, 1}, inferred, true, 3},
+      {"a year without holidays, on a Saturday of it", "# years: 2027-2028\n2027-01-01 休 元旦\n", {2028, 1, 1}, inferred, true, 1},
+      {"29 February of 2100, which is no leap year", "# years: 2100-2100\n2100-01-01 休 元旦\n2100-02-29 休 春节\n", {2100, 1, 1}, "元旦假期（推定）", true, 3},
+      {"a refused file over a built-in year", "# years: 2024-2024\n2024-10-01 休 国庆节\n2024-10-01 班 国庆节\n", {2024, 2, 14}, "春节假期", true, 3},
+      {"a day of a year it would not have covered", head + "2027-02-06 休\n", {2025, 2, 8}, "调休上班日", false, 0},
   };
+  // clang-format on
   setPeriods({"0", "0", "0"});
   for (const Case& c : cases) {
     const ScopedOfficialCalendar installed{OfficialCalendar(parseOfficialHolidaysFile(c.text))};
     view.pickNoticeDate({2007, 2, 14});
     view.pickNoticeDate(c.date);
-    EXPECT_EQ((Lines{view.text(HolidayNoteLabel), view.text(LegalNoteLabel)}),
-              (Lines{c.holidayNote, c.legalNote}))
-        << c.what;
+    EXPECT_EQ(view.text(HolidayNoteLabel), c.holidayNote) << c.what;
+    const std::string chain = view.text(ChainLabel);
+    const std::string refused = "节假日数据文件有误（第" + std::to_string(c.line) + "行），已忽略";
+    EXPECT_EQ(chain.substr(chain.rfind('\n') + 1) == refused, c.named) << c.what << "\n" << chain;
   }
-  // The chain says so too where one of its days lies in such a year.
+  // Every day the chain reaches counts, not only the plain sum's: from 16
+  // December 2026, 10 + 0 + 4 days, the plain sum on 30 December 2026 and the
+  // hearing counted to 1 January 2027, a year the file would have covered.
   const ScopedOfficialCalendar installed{
       OfficialCalendar(parseOfficialHolidaysFile(head + "2027-02-06 休\n"))};
-  setPeriods({"30", "0", "3"});
-  view.pickNoticeDate({2026, 12, 3});
-  EXPECT_EQ(view.text(LegalNoteLabel),
-            "依民事诉讼法第八十五条顺延后：2027年1月7日\n节假日数据文件有误（第3行），已忽略");
-  const std::string chain = view.hint(HearingDateEdit);
+  setPeriods({"10", "0", "4"});
+  view.pickNoticeDate({2026, 12, 16});
+  const std::string chain = view.text(ChainLabel);
   EXPECT_EQ(chain.substr(chain.rfind('\n') + 1), "节假日数据文件有误（第3行），已忽略");
 }
 
-// The hints of the period fields, which the screen shows from the layout, name
-// the articles their usual counts come from.
-TEST_F(HearingDatePageTest, ThePeriodFieldsHintsNameTheirArticles) {
+// The hints of the inputs, which the screen shows from the layout, name the
+// articles their usual counts come from.
+TEST_F(HearingDatePageTest, TheInputsHintsNameTheirArticles) {
   struct Case {
     HearingDateControl field;
     std::string hint;
   };
   const Case cases[] = {
+      {NoticeDatePicker, "公告日：公告张贴或者刊登的最后日期（民事诉讼法解释第一百三十八条）"},
       {NoticePeriodEdit,
-       "公告期：国内公告送达30日（民事诉讼法第九十五条）；涉外公告送达60日（第二百八十三条）"},
-      {EvidencePeriodEdit, "举证期限：第一审普通程序案件不少于15日（民事诉讼法解释第九十九条）"},
+       "公告期：公告送达30日（民事诉讼法第九十五条）。受送达人在中华人民共和国领域内没有住所的，"
+       "公告期60日（第二百八十三条第二款）"},
+      {EvidencePeriodEdit,
+       "举证期限：第一审普通程序案件不少于15日（民事诉讼法解释第九十九条第二款）。"
+       "公告送达的案件不适用简易程序（解释第一百四十条），故不少于15日"},
       {DayAfterEvidenceEdit, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(view.hint(c.field), c.hint) << controlName(c.field);
     EXPECT_EQ(std::string(findControl(hearingDateLayout(), controlName(c.field))->hint), c.hint);
   }
-  // A computation changes only the hearing date's hint.
+  // A computation changes no hint.
   view.pickNoticeDate({2024, 1, 10});
   for (const Case& c : cases) EXPECT_EQ(view.hint(c.field), c.hint) << controlName(c.field);
 }

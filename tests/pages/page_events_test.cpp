@@ -114,7 +114,7 @@ TEST(PageEventsTest, TheHearingDatePage) {
   FakeHearingDateView view{journal};
   HearingDatePage page{view, desktop};
   view.attach(page);
-  const std::string computed = "hearingCalendar = 2007-5-18";
+  const std::string computed = "hearingCalendar = 2007-4-18";
   expectRows(page, journal,
              {
                  {ScreenEvent::Changed, "noticeDatePicker", computed},

@@ -16,7 +16,8 @@ using Lines = std::vector<std::string>;
 
 const std::string kTransit =
     "期间不包括在途时间，诉讼文书在期满前交邮的，不算过期（民事诉讼法第八十五条第四款）";
-const std::string kNo2027Notice = "2027年节假日安排未收录，请以当年国务院放假通知为准";
+const std::string kNo2027Notice =
+    "2027年放假通知未收录：休息日按法定节假日推定（含补休），无调休上班日";
 
 PeriodResult evaluated(P period, std::string_view dates, std::string_view count = {},
                        PeriodUnit unit = PeriodUnit::Days) {

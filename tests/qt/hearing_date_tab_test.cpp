@@ -64,7 +64,7 @@ TEST_F(HearingDateTabTest, StartsAtTheStoredValuesAndComputesNothingWhenShown) {
   EXPECT_EQ(calendar().selectedDate(), QDate(2007, 2, 15));
   EXPECT_EQ(calendar().yearShown(), 2007);
   EXPECT_EQ(calendar().monthShown(), 2);
-  EXPECT_EQ(fields(), (Periods{"60", "30", "3"}));
+  EXPECT_EQ(fields(), (Periods{"30", "30", "3"}));
   EXPECT_EQ(text("hearingDateEdit"), "");
   EXPECT_EQ(text("weekdayLabel"), "");
   EXPECT_EQ(text("reminderLabel"), "");
@@ -144,15 +144,15 @@ TEST_F(HearingDateTabTest, ThePickerSteppedWithTheKeyboardKeepsItsTimeAndCompute
   picker().setCurrentSection(QDateTimeEdit::DaySection);
   QTest::keyClick(&picker(), Qt::Key_Up);
   EXPECT_EQ(picker().dateTime(), QDateTime(QDate(2007, 2, 15), QTime(13, 29, 27, 46), Qt::UTC));
-  EXPECT_EQ(text("hearingDateEdit"), "2007年5月19日");
-  EXPECT_EQ(text("weekdayLabel"), "星期六");
-  EXPECT_EQ(text("reminderLabel"), "节假日，记得顺延哦！");
-  EXPECT_EQ(calendar().selectedDate(), QDate(2007, 5, 19));
-  EXPECT_EQ(calendar().monthShown(), 5);
+  EXPECT_EQ(text("hearingDateEdit"), "2007年4月19日");
+  EXPECT_EQ(text("weekdayLabel"), "星期四");
+  EXPECT_EQ(text("reminderLabel"), "");
+  EXPECT_EQ(calendar().selectedDate(), QDate(2007, 4, 19));
+  EXPECT_EQ(calendar().monthShown(), 4);
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-// From 14 February 2007 with 60, 30 and 3 days; a key typed behind a count
+// From 14 February 2007 with 30, 30 and 3 days; a key typed behind a count
 // computes at once, and so does the Backspace that takes it away.
 TEST_F(HearingDateTabTest, TypingInAPeriodFieldComputes) {
   struct Case {
@@ -161,18 +161,18 @@ TEST_F(HearingDateTabTest, TypingInAPeriodFieldComputes) {
     std::string hearingDate;
   };
   const Case cases[] = {
-      {"noticePeriodEdit", QStringLiteral("0"), "2008年11月8日"},
-      {"evidencePeriodEdit", QStringLiteral("1"), "2008年2月13日"},
-      {"dayAfterEvidenceEdit", QStringLiteral("0"), "2007年6月14日"},
+      {"noticePeriodEdit", QStringLiteral("0"), "2008年1月13日"},
+      {"evidencePeriodEdit", QStringLiteral("1"), "2008年1月14日"},
+      {"dayAfterEvidenceEdit", QStringLiteral("0"), "2007年5月15日"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     typeAtEnd(edit(c.field), c.key);
     EXPECT_EQ(text("hearingDateEdit"), c.hearingDate);
     QTest::keyClick(&edit(c.field), Qt::Key_Backspace);
-    EXPECT_EQ(text("hearingDateEdit"), "2007年5月18日");
+    EXPECT_EQ(text("hearingDateEdit"), "2007年4月18日");
   }
-  EXPECT_EQ(text("weekdayLabel"), "星期五");
+  EXPECT_EQ(text("weekdayLabel"), "星期三");
   EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -180,13 +180,13 @@ TEST_F(HearingDateTabTest, TypingInAPeriodFieldComputes) {
 // the calendar, which keeps its place and size whatever the note says; the
 // calendar marks the official days of the month it shows.
 TEST_F(HearingDateTabTest, TheOfficialCalendarsNoteAndMarksOnTheHearingDate) {
-  const QRect strip(395, 112, 60, 120);
+  const QRect strip(395, 112, 60, 169);
   QWidget& note = window->child("holidayNoteLabel");
   EXPECT_EQ(note.geometry(), strip);
   EXPECT_EQ(note.font().pixelSize(), 12);
   EXPECT_EQ(textColourOf(note), QColor(128, 0, 0));
 
-  picker().setDate(QDate(2007, 1, 28));  // 93 days before 1 May 2007
+  picker().setDate(QDate(2007, 2, 27));  // 63 days before 1 May 2007
   EXPECT_EQ(text("hearingDateEdit"), "2007年5月1日");
   EXPECT_EQ(textOf(note), "劳动节假期");
   EXPECT_EQ(note.geometry(), strip);
@@ -207,7 +207,7 @@ TEST_F(HearingDateTabTest, TheOfficialCalendarsNoteAndMarksOnTheHearingDate) {
   }
 
   picker().setDate(QDate(2007, 2, 14));
-  EXPECT_EQ(text("hearingDateEdit"), "2007年5月18日");
+  EXPECT_EQ(text("hearingDateEdit"), "2007年4月18日");
   EXPECT_EQ(textOf(note), "");
 }
 
@@ -235,7 +235,7 @@ TEST_F(HearingDateTabTest, ThePickersTimeOfDayCountsAcrossThirtiethDecember1899)
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-// A bad evidence period while the notice period is not 60: the message, then
+// A bad evidence period while the notice period is not 30: the message, then
 // the reset of the notice period computes again through the field's own
 // change signal, fails on the evidence period still bad and shows the
 // message again; its reset of the evidence period succeeds.
@@ -246,10 +246,10 @@ TEST_F(HearingDateTabTest, AFailureShowsTheMessageAndTheResetsComputeNested) {
 
   pasteOver(edit("evidencePeriodEdit"), QStringLiteral(" "));
 
-  EXPECT_EQ(seen, (std::vector<Periods>{{"45", " ", "3"}, {"60", " ", "3"}}));
+  EXPECT_EQ(seen, (std::vector<Periods>{{"45", " ", "3"}, {"30", " ", "3"}}));
   EXPECT_EQ(desktop.messages, (std::vector<std::string>{kFailure, kFailure}));
-  EXPECT_EQ(fields(), (Periods{"60", "30", "3"}));
-  EXPECT_EQ(text("hearingDateEdit"), "2007年5月18日");
+  EXPECT_EQ(fields(), (Periods{"30", "30", "3"}));
+  EXPECT_EQ(text("hearingDateEdit"), "2007年4月18日");
   EXPECT_TRUE(desktop.errors.empty());
 }
 
@@ -257,20 +257,20 @@ TEST_F(HearingDateTabTest, AFailureShowsTheMessageAndTheResetsComputeNested) {
 // a word; the tab refuses it, and the calendar keeps its day.
 TEST_F(HearingDateTabTest, ADayBeyondTheCalendarFailsAndTheCalendarKeepsItsDay) {
   picker().setDate(QDate(2007, 2, 15));
-  ASSERT_EQ(calendar().selectedDate(), QDate(2007, 5, 19));
+  ASSERT_EQ(calendar().selectedDate(), QDate(2007, 4, 19));
 
   picker().setDate(QDate(9999, 12, 31));
 
   EXPECT_EQ(picker().date(), QDate(9999, 12, 31));
   EXPECT_EQ(desktop.messages, std::vector<std::string>{kFailure});
-  EXPECT_EQ(calendar().selectedDate(), QDate(2007, 5, 19));
-  EXPECT_EQ(text("hearingDateEdit"), "2007年5月19日");
+  EXPECT_EQ(calendar().selectedDate(), QDate(2007, 4, 19));
+  EXPECT_EQ(text("hearingDateEdit"), "2007年4月19日");
 }
 
 struct LocaleCase {
   const char* name;
   QLocale locale;
-  std::string weekday;       // of 18 May 2007
+  std::string weekday;       // of 18 April 2007
   std::string pickerFormat;  // the locale's short date format, its year in four digits
 };
 
@@ -284,18 +284,18 @@ TEST_P(HearingDateLocaleTest, TheWeekdayAndThePickersFormatAreTheLocales) {
   makeTab();
   picker().setDate(QDate(2007, 2, 15));
   picker().setDate(QDate(2007, 2, 14));
-  EXPECT_EQ(text("hearingDateEdit"), "2007年5月18日");
+  EXPECT_EQ(text("hearingDateEdit"), "2007年4月18日");
   EXPECT_EQ(text("weekdayLabel"), GetParam().weekday);
   EXPECT_EQ(picker().displayFormat().toStdString(), GetParam().pickerFormat);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, HearingDateLocaleTest,
-    ::testing::Values(LocaleCase{"Chinese", QLocale(QLocale::Chinese, QLocale::China), "星期五",
+    ::testing::Values(LocaleCase{"Chinese", QLocale(QLocale::Chinese, QLocale::China), "星期三",
                                  "yyyy/M/d"},
                       // "M/d/yy" is widened so the picker's years are never ambiguous.
                       LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
-                                 "Friday", "M/d/yyyy"}),
+                                 "Wednesday", "M/d/yyyy"}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, FrameIsAsDesigned) {
   make();
   EXPECT_EQ(window->objectName(), QStringLiteral("mainWindow"));
   EXPECT_EQ(window->windowTitle().toStdString(), "通用正式版(第四版)");
-  EXPECT_EQ(window->size(), QSize(464, 465));
+  EXPECT_EQ(window->size(), QSize(464, 623));
   EXPECT_EQ(window->pos(), QPoint(293, 192));
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -123,12 +123,12 @@ TEST_F(MainWindowTest, AScreenAskedForIsBuiltOnceInItsSheetWithItsPage) {
   EXPECT_EQ(pageTabs().currentWidget(), &widget("caseFeeSheet")) << "no other tab selected";
 
   typeAtEnd(roleChild<QLineEdit>(hearingDate, "noticePeriodEdit"), QStringLiteral("0"));
-  EXPECT_EQ(textOf(roleChild(hearingDate, "hearingDateEdit")), "2008年11月8日");
+  EXPECT_EQ(textOf(roleChild(hearingDate, "hearingDateEdit")), "2008年1月13日");
 
   pageTabs().setCurrentWidget(&widget("hearingDateSheet"));
   EXPECT_EQ(widget("hearingDateSheet").findChildren<PageHost*>().size(), 1);
   EXPECT_TRUE(hearingDate.isVisible());
-  EXPECT_EQ(textOf(roleChild(hearingDate, "hearingDateEdit")), "2008年11月8日");
+  EXPECT_EQ(textOf(roleChild(hearingDate, "hearingDateEdit")), "2008年1月13日");
   EXPECT_TRUE(desktop.errors.empty());
   EXPECT_TRUE(desktop.messages.empty());
 }
@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
   QWidget& lastPanel = widget("makerStatusPanel");
   EXPECT_EQ(header.height(), 57);
   EXPECT_EQ(status.height(), 19);
-  EXPECT_EQ(pages.geometry(), QRect(0, 57, 464, 465 - 57 - 19));
+  EXPECT_EQ(pages.geometry(), QRect(0, 57, 464, 623 - 57 - 19));
   EXPECT_EQ(widget("serviceStatusPanel").width(), 100);
   EXPECT_EQ(widget("measuresStatusPanel").width(), 150);
   const int lastPanelWidth = lastPanel.width();

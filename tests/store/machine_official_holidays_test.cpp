@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -50,7 +54,9 @@ void writeFile(const fs::path& path, const std::string& text) {
 }
 
 // What stands where the holiday file is looked for.
-enum class Place { Nothing, File, Directory, FileAsParent };
+// A FIFO and a link to /dev/null (on POSIX systems) would block a reader or
+// give it nothing: neither is a plain file.
+enum class Place { Nothing, File, Directory, FileAsParent, Fifo, DevNull };
 
 struct FileCase {
   const char* what;
@@ -84,6 +90,18 @@ TEST_P(MachineHolidaysFileTest, ReadsTheFileIntoTheCalendar) {
       writeFile(directory.path() / "kelmora", c.text);
       file = directory.path() / "kelmora" / "official_holidays.txt";
       break;
+    case Place::Fifo:
+    case Place::DevNull:
+#ifdef _WIN32
+      GTEST_SKIP() << "no FIFO or /dev/null on Windows";
+#else
+      if (c.place == Place::Fifo) {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0) << file;
+      } else {
+        fs::create_symlink("/dev/null", file);
+      }
+#endif
+      break;
   }
   const OfficialCalendar calendar = readOfficialCalendar(file);
   EXPECT_EQ(calendar.fileState().status, c.status);
@@ -98,6 +116,7 @@ constexpr auto kRefused = OfficialHolidaysFileStatus::Refused;
 constexpr auto kUnreadable = OfficialHolidaysFileStatus::Unreadable;
 
 // The days of the files are made up for the test, not those of a notice.
+const std::string kAddedMonday = "# years: 2027-2027\n2027-01-04 休 元旦\n";
 INSTANTIATE_TEST_SUITE_P(
     Files, MachineHolidaysFileTest,
     ::testing::Values(
@@ -105,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NoFile", Place::Nothing, "", kAbsent, 0, {}, {2024, 2, 14}, OfficialDayKind::Holiday},
         FileCase{"AddedYear",
                  Place::File,
-                 "# years: 2027-2027\n2027-01-01 休 元旦\n",
+                 "# years: 2027-2027\n2027-01-04 休 元旦\n",
                  kUsed,
                  0,
                  {2027},
-                 {2027, 1, 1},
+                 {2027, 1, 4},
                  OfficialDayKind::Holiday},
         FileCase{"ReplacedYear",
                  Place::File,
@@ -121,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                  OfficialDayKind::Ordinary},
         FileCase{"WrittenByNotepad",
                  Place::File,
-                 "\xEF\xBB\xBF# years: 2027-2027\r\n2027-01-01 休 元旦\r\n",
+                 "\xEF\xBB\xBF# years: 2027-2027\r\n2027-01-04 休 元旦\r\n",
                  kUsed,
                  0,
                  {2027},
-                 {2027, 1, 1},
+                 {2027, 1, 4},
                  OfficialDayKind::Holiday},
         FileCase{"BadLine",
                  Place::File,
@@ -147,13 +166,38 @@ INSTANTIATE_TEST_SUITE_P(
                  OfficialDayKind::Holiday},
         FileCase{"TooLarge",
                  Place::File,
-                 "# years: 2027-2027\n2027-01-01 休 元旦\n" +
-                     std::string(kMaxOfficialHolidaysFileBytes, '#'),
+                 kAddedMonday +
+                     std::string(kMaxOfficialHolidaysFileBytes - kAddedMonday.size() + 1, '#'),
                  kUnreadable,
                  0,
                  {},
-                 {2027, 1, 1},
+                 {2027, 1, 4},
                  OfficialDayKind::Ordinary},
+        FileCase{
+            "ExactlyTheLargestSize",
+            Place::File,
+            kAddedMonday + std::string(kMaxOfficialHolidaysFileBytes - kAddedMonday.size(), '#'),
+            kUsed,
+            0,
+            {2027},
+            {2027, 1, 4},
+            OfficialDayKind::Holiday},
+        FileCase{"FifoInItsPlace",
+                 Place::Fifo,
+                 "",
+                 kUnreadable,
+                 0,
+                 {},
+                 {2024, 2, 14},
+                 OfficialDayKind::Holiday},
+        FileCase{"DevNullInItsPlace",
+                 Place::DevNull,
+                 "",
+                 kUnreadable,
+                 0,
+                 {},
+                 {2024, 2, 14},
+                 OfficialDayKind::Holiday},
         FileCase{"FileWhereItsFolderBelongs",
                  Place::FileAsParent,
                  "x",

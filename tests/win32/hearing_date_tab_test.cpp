@@ -59,7 +59,7 @@ TEST_F(HearingDateTabTest, StartsAtTheStoredValuesAndComputesNothing) {
             (std::vector<int>{2007, 2, 14, 13, 29, 27, 46}));
   EXPECT_EQ(calendarDate(), (CivilDate{2007, 2, 15}));
   EXPECT_FALSE(IsWindowEnabled(control("hearingCalendar")));
-  EXPECT_EQ(periods(), (Lines{"60", "30", "3"}));
+  EXPECT_EQ(periods(), (Lines{"30", "30", "3"}));
   EXPECT_EQ(text("hearingDateEdit"), "");
   EXPECT_EQ(text("weekdayLabel"), "");
 }
@@ -76,6 +76,7 @@ TEST_F(HearingDateTabTest, PickedDatesGiveTheHearingDateInTheCalendar) {
       {{2007, 1, 28}, "2007年5月1日", "劳动节快乐，记得顺延哦！"},
       {{2007, 7, 5}, "2007年10月6日", "国庆节快乐，记得顺延哦！"},
   };
+  pasteOver(control("noticePeriodEdit"), "60");
   pickDate({2000, 1, 1});
   for (const Example& e : examples) {
     pickDate(e.notice);
@@ -92,13 +93,13 @@ TEST_F(HearingDateTabTest, PickedDatesGiveTheHearingDateInTheCalendar) {
 }
 
 TEST_F(HearingDateTabTest, TypedPeriodsComputeAndTheOfficialCalendarsNoteShows) {
-  typeText(control("noticePeriodEdit"), "");  // to the end of "60"
+  typeText(control("noticePeriodEdit"), "");  // to the end of "30"
   SendMessageW(control("noticePeriodEdit"), WM_CHAR, VK_BACK, 1);
   pumpMessages();
-  EXPECT_EQ(text("hearingDateEdit"), "2007年3月25日");  // 6 + 30 + 3 days
+  EXPECT_EQ(text("hearingDateEdit"), "2007年3月22日");  // 3 + 30 + 3 days
   SendMessageW(control("noticePeriodEdit"), WM_CHAR, VK_BACK, 1);
   pumpMessages();
-  EXPECT_EQ(text("hearingDateEdit"), "2007年3月25日") << "an empty field computes nothing";
+  EXPECT_EQ(text("hearingDateEdit"), "2007年3月22日") << "an empty field computes nothing";
   EXPECT_TRUE(desktop.messages.empty());
   typeText(control("noticePeriodEdit"), "5");
   pasteOver(control("evidencePeriodEdit"), "0");
@@ -110,7 +111,7 @@ TEST_F(HearingDateTabTest, TypedPeriodsComputeAndTheOfficialCalendarsNoteShows) 
   EXPECT_EQ(text("holidayNoteLabel"), "调休上班日");
 }
 
-// A bad evidence period while the notice period is not 60: the message, the
+// A bad evidence period while the notice period is not 30: the message, the
 // notice period reset (which computes again, nested, and fails again), then
 // the evidence period reset; two messages, ending at the defaults.
 TEST_F(HearingDateTabTest, ABadPeriodShowsTheMessageAndTheResetsComputeAgain) {
@@ -118,10 +119,10 @@ TEST_F(HearingDateTabTest, ABadPeriodShowsTheMessageAndTheResetsComputeAgain) {
   std::vector<Lines> seen;
   desktop.whileMessageShown = [&] { seen.push_back(periods()); };
   pasteOver(control("evidencePeriodEdit"), " ");
-  EXPECT_EQ(seen, (std::vector<Lines>{{"45", " ", "3"}, {"60", " ", "3"}}));
+  EXPECT_EQ(seen, (std::vector<Lines>{{"45", " ", "3"}, {"30", " ", "3"}}));
   EXPECT_EQ(desktop.messages, Lines(2, "填写有误，系统恢复默认值"));
-  EXPECT_EQ(periods(), (Lines{"60", "30", "3"}));
-  EXPECT_EQ(text("hearingDateEdit"), "2007年5月18日");
+  EXPECT_EQ(periods(), (Lines{"30", "30", "3"}));
+  EXPECT_EQ(text("hearingDateEdit"), "2007年4月18日");
 }
 
 // The calendar cannot show a day past 31 December 9999: the computation
