@@ -56,7 +56,7 @@ constexpr MainWindowLayout kMainWindow{
     .height = 623,
     .font = song(11),
     .header = kHeader,
-    .tabRowFont = song(15, true),
+    .tabRowFont = song(13, true),
     .tabRowColour = C::Black,
     .tabRowPadding = 2,
     .tabs = kTabs,
