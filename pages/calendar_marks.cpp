@@ -45,4 +45,21 @@ std::string fourDigitYearFormat(std::string_view shortFormat) {
   return format;
 }
 
+bool isDateSeparator(char32_t c) {
+  switch (c) {
+    case U'/':
+    case U'-':
+    case U'.':
+    case U'／':
+    case U'－':
+    case U'．':
+    case U'年':
+    case U'月':
+    case U' ':
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace kelmora

@@ -34,4 +34,9 @@ inline constexpr LayoutFont kOfficialDayMarkFont{"宋体", 9, false};
 // and d and quote literal text in single quotes, which is left as it is.
 std::string fourDigitYearFormat(std::string_view shortFormat);
 
+// Whether a character typed into a date picker separates the parts of a date
+// as clerks type them: "2025/9/3", "2025-9-3", "2025.9.3", in half or full
+// width, or "2025年9月3日".
+bool isDateSeparator(char32_t c);
+
 }  // namespace kelmora

@@ -484,21 +484,21 @@ TEST_F(HearingDatePageTest, TheCountedHearingDateAndItsChain) {
   const Case cases[] = {
       {"a Spring Festival hearing moved past the evidence period's moved end",
        {2024, 12, 12}, {"30", "15", "3"}, "2025年1月29日", "2025年2月8日（星期六，调休上班日）",
-       notMoved + "；不晚于举证期满日（2025年2月5日），不能作为开庭日", true,
+       notMoved + "；不晚于举证期满日，不能作为开庭日", true,
        "公告期满（视为送达）：2025年1月11日（星期六）→ 1月13日（星期一）\n"
        "答辩期满：2025年1月28日（春节假期）→ 2月5日（星期三）\n"
        "举证期满：2025年1月28日（春节假期）→ 2月5日（星期三）\n"
        "开庭日：2025年2月8日（星期六，调休上班日）"},
       {"service moved past the Spring Festival of 2026",
        {2026, 1, 16}, {"30", "15", "3"}, "2026年3月5日", "2026年3月16日（星期一）",
-       notMoved + "；不晚于举证期满日（2026年3月11日），不能作为开庭日", true,
+       notMoved + "；不晚于举证期满日，不能作为开庭日", true,
        "公告期满（视为送达）：2026年2月15日（春节假期）→ 2月24日（星期二）\n"
        "答辩期满：2026年3月11日（星期三）\n"
        "举证期满：2026年3月11日（星期三）\n"
        "开庭日：2026年3月14日（星期六）→ 3月16日（星期一）"},
       {"the evidence period ends on the eve of 2027, a year without a notice",
        {2026, 12, 7}, {"30", "30", "3"}, "2027年2月8日", "2027年2月15日（星期一）",
-       notMoved + "；不晚于举证期满日（2027年2月11日），不能作为开庭日", true,
+       notMoved + "；不晚于举证期满日，不能作为开庭日", true,
        "公告期满（视为送达）：2027年1月6日（星期三）\n"
        "答辩期满：2027年1月21日（星期四）\n"
        "举证期满：2027年2月5日（春节假期，推定）→ 2月11日（星期四）\n"
@@ -575,7 +575,7 @@ TEST_F(HearingDatePageTest, ARunWritesEachOutputOnce) {
                    "weekdayLabel = 星期六", "reminderLabel = " + kWeekend,
                    "holidayNoteLabel = ", "countedHearingEdit = 2024年3月18日（星期一）",
                    "plainNoteLabel = 上方开庭日为各期间简单相加，未依第八十五条顺延；"
-                   "不晚于举证期满日（2024年3月18日），不能作为开庭日",
+                   "不晚于举证期满日，不能作为开庭日",
                    "red plainNoteLabel",
                    "chainLabel = " + kChainHeading +
                        "公告期满（视为送达）：2024年3月16日（星期六）→ 3月18日（星期一）\n"
