@@ -1,9 +1,13 @@
 // The cost of one keystroke on each fee tab: the change of the amount text,
 // the whole evaluation (on "案件受理费" with its read of the base amounts from
 // the hive) and the updates of the labels and result buttons; then the same
-// with the repaint of the page that follows. Prints the median and the 90th
+// with the repaint of the page that follows. On "公告开庭日", a keystroke in
+// the evidence period: the plain sum, the counted date and its chain in a
+// year the notices do not cover. Prints the median and the 90th
 // percentile of many single keystrokes; the goal is a median under 100 µs.
 #include <QApplication>
+#include <QDate>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -19,6 +23,7 @@
 #include "pages/application_fee_page.h"
 #include "pages/base_amount_dialog.h"
 #include "pages/case_fee_page.h"
+#include "pages/hearing_date_page.h"
 #include "qt/dialog_host.h"
 #include "qt/page_host.h"
 #include "qt/qt_desktop.h"
@@ -54,11 +59,10 @@ Figures Measure(const std::function<void(int)>& keystroke, int warmUp, int sampl
   return {micros[micros.size() / 2], micros[micros.size() * 9 / 10]};
 }
 
-// Alternates between two amounts in different fee bands, so every keystroke
-// changes the text and every result.
-void Bench(const char* tab, QLineEdit& amount, QWidget& page) {
-  const QString amounts[] = {QStringLiteral("123456.78"), QStringLiteral("2500001")};
-  const auto type = [&](int i) { amount.setText(amounts[i % 2]); };
+// Alternates between two texts (amounts in different fee bands), so every
+// keystroke changes the text and every result.
+void Bench(const char* tab, QLineEdit& field, QWidget& page, const QString (&texts)[2]) {
+  const auto type = [&](int i) { field.setText(texts[i % 2]); };
   const auto typeAndPaint = [&](int i) {
     type(i);
     page.repaint();
@@ -94,18 +98,32 @@ int main(int argc, char** argv) {
   auto* applicationFees = new kelmora::PageHost(kelmora::applicationFeeLayout(), desktop, &window);
   kelmora::ApplicationFeePage applicationFeePage(*applicationFees, desktop);
   applicationFees->setEvents(&applicationFeePage);
+  auto* hearingDate = new kelmora::PageHost(kelmora::hearingDateLayout(), desktop, &window);
+  kelmora::HearingDatePage hearingDatePage(*hearingDate, desktop);
+  hearingDate->setEvents(&hearingDatePage);
+  hearingDate->findChild<QDateTimeEdit*>(QStringLiteral("noticeDatePicker"))
+      ->setDate(QDate(2026, 12, 7));
   layout->addWidget(caseFees);
   layout->addWidget(applicationFees);
-  window.resize(464, 600);
+  layout->addWidget(hearingDate);
+  window.resize(464, 1100);
   window.show();
   QApplication::processEvents();
 
   std::printf("one keystroke, offscreen platform\n");
-  Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")), *caseFees);
+  const QString amounts[] = {QStringLiteral("123456.78"), QStringLiteral("2500001")};
+  Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")), *caseFees,
+        amounts);
   Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")),
-        *applicationFees);
+        *applicationFees, amounts);
+  {
+    const QString evidencePeriods[] = {QStringLiteral("30"), QStringLiteral("15")};
+    Bench("公告开庭日", *hearingDate->findChild<QLineEdit*>(QStringLiteral("evidencePeriodEdit")),
+          *hearingDate, evidencePeriods);
+  }
   // The pages go before their hosts, which the window destroys.
   caseFees->setEvents(nullptr);
   applicationFees->setEvents(nullptr);
+  hearingDate->setEvents(nullptr);
   return 0;
 }
