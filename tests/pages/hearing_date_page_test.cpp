@@ -785,5 +785,56 @@ TEST(FourDigitYearFormatTest, EveryYearFieldHasFourDigits) {
   for (const Case& c : cases) EXPECT_EQ(fourDigitYearFormat(c.locale), c.picker) << c.locale;
 }
 
+// A date typed with separators, read in the order of the picker's format;
+// nothing until the three parts make a date of the calendar's range.
+TEST(TypedDateTest, ReadsTheDateAClerkTypes) {
+  struct Case {
+    const char* format;
+    const char* typed;
+    std::optional<CivilDate> date;
+    bool separated;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"yyyy/M/d", "2025/9/3", CivilDate{2025, 9, 3}, true},
+      {"yyyy/M/d", "2026-1-16", CivilDate{2026, 1, 16}, true},
+      {"yyyy/M/d", "2026.10.08", CivilDate{2026, 10, 8}, true},
+      {"yyyy/M/d", "2024年2月29", CivilDate{2024, 2, 29}, true},
+      {"yyyy/M/d", "2023/2/29", std::nullopt, true},
+      {"yyyy/M/d", "2025/13/1", std::nullopt, true},
+      {"yyyy/M/d", "1600/12/31", std::nullopt, true},
+      {"yyyy/M/d", "2025/9/", std::nullopt, true},
+      {"yyyy/M/d", "2025", std::nullopt, false},
+      {"yyyy/M/d", "//2025/9/3", CivilDate{2025, 9, 3}, true},
+      {"M/d/yyyy", "9/3/2025", CivilDate{2025, 9, 3}, true},
+      {"M/d/yyyy", "2025/9/3", CivilDate{2025, 9, 3}, true},
+      {"dd.MM.yyyy", "3.9.2025", CivilDate{2025, 9, 3}, true},
+      {"yyyy'年'M'月'd'日'", "2025年9月3", CivilDate{2025, 9, 3}, true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    TypedDate typed(c.format);
+    for (const char* p = c.typed; *p != '\0';) {
+      // One character of UTF-8 at a time.
+      const auto byte = static_cast<unsigned char>(*p);
+      const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+      char32_t code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+      for (int i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
+      typed.type(code);
+      p += length;
+    }
+    EXPECT_EQ(typed.date(), c.date) << c.format << " " << c.typed;
+    EXPECT_EQ(typed.separated(), c.separated) << c.typed;
+  }
+  // Any other key starts over.
+  TypedDate typed("yyyy/M/d");
+  for (const char c : std::string("2025/9/")) typed.type(static_cast<char32_t>(c));
+  EXPECT_FALSE(typed.type(U'x'));
+  for (const char c : std::string("3")) typed.type(static_cast<char32_t>(c));
+  EXPECT_FALSE(typed.separated());
+  EXPECT_EQ(typed.date(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kelmora::test
