@@ -1,10 +1,14 @@
-// The cost of one keystroke on each fee tab and on the tab "期限计算": the
-// change of the typed text, the whole evaluation (on "案件受理费" with its read
-// of the base amounts from the hive; on "期限计算" the count over the official
-// calendar and every text of the result) and the updates of the labels and
-// result buttons; then the same with the repaint of the page that follows. Prints the median and
-// the 90th percentile of many single keystrokes; the goal is a median under 100 µs.
+// The cost of one keystroke on each fee tab: the change of the amount text,
+// the whole evaluation (on "案件受理费" with its read of the base amounts from
+// the hive) and the updates of the labels and result buttons; then the same
+// with the repaint of the page that follows. On "公告开庭日", a keystroke in
+// the evidence period: the plain sum, the counted date and its chain in a
+// year the notices do not cover. On "期限计算", a typed date: the count over
+// the official calendar and every text of the result. Prints the median and the 90th
+// percentile of many single keystrokes; the goal is a median under 100 µs.
 #include <QApplication>
+#include <QDate>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -20,6 +24,7 @@
 #include "pages/application_fee_page.h"
 #include "pages/base_amount_dialog.h"
 #include "pages/case_fee_page.h"
+#include "pages/hearing_date_page.h"
 #include "pages/periods_page.h"
 #include "qt/dialog_host.h"
 #include "qt/page_host.h"
@@ -56,9 +61,9 @@ Figures Measure(const std::function<void(int)>& keystroke, int warmUp, int sampl
   return {micros[micros.size() / 2], micros[micros.size() * 9 / 10]};
 }
 
-// Alternates between two texts with different results (two amounts in
-// different fee bands, two dates of which one ends in a holiday), so every
-// keystroke changes the text and every result.
+// Alternates between two texts with different results (amounts in different
+// fee bands, dates of which one ends in a holiday), so every keystroke
+// changes the text and every result.
 void Bench(const char* tab, QLineEdit& field, QWidget& page, const QString (&texts)[2]) {
   const auto type = [&](int i) { field.setText(texts[i % 2]); };
   const auto typeAndPaint = [&](int i) {
@@ -96,13 +101,19 @@ int main(int argc, char** argv) {
   auto* applicationFees = new kelmora::PageHost(kelmora::applicationFeeLayout(), desktop, &window);
   kelmora::ApplicationFeePage applicationFeePage(*applicationFees, desktop);
   applicationFees->setEvents(&applicationFeePage);
+  auto* hearingDate = new kelmora::PageHost(kelmora::hearingDateLayout(), desktop, &window);
+  kelmora::HearingDatePage hearingDatePage(*hearingDate, desktop);
+  hearingDate->setEvents(&hearingDatePage);
+  hearingDate->findChild<QDateTimeEdit*>(QStringLiteral("noticeDatePicker"))
+      ->setDate(QDate(2026, 12, 7));
   auto* periods = new kelmora::PageHost(kelmora::periodsLayout(), desktop, &window);
   kelmora::PeriodsPage periodsPage(*periods, desktop);
   periods->setEvents(&periodsPage);
   layout->addWidget(caseFees);
   layout->addWidget(applicationFees);
+  layout->addWidget(hearingDate);
   layout->addWidget(periods);
-  window.resize(464, 960);
+  window.resize(464, 1620);
   window.show();
   QApplication::processEvents();
 
@@ -112,14 +123,22 @@ int main(int argc, char** argv) {
         amounts);
   Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")),
         *applicationFees, amounts);
-  // The answer period: one date ends on a working day, the other in the
-  // National Day week, moved with its steps and notes.
-  const QString dates[] = {QStringLiteral("2026-03-02"), QStringLiteral("2026-09-16")};
-  Bench("期限计算", *periods->findChild<QLineEdit*>(QStringLiteral("startDateEdit")), *periods,
-        dates);
+  {
+    const QString evidencePeriods[] = {QStringLiteral("30"), QStringLiteral("15")};
+    Bench("公告开庭日", *hearingDate->findChild<QLineEdit*>(QStringLiteral("evidencePeriodEdit")),
+          *hearingDate, evidencePeriods);
+  }
+  {
+    // The answer period: one date ends on a working day, the other in the
+    // National Day week, moved with its steps and notes.
+    const QString dates[] = {QStringLiteral("2026-03-02"), QStringLiteral("2026-09-16")};
+    Bench("期限计算", *periods->findChild<QLineEdit*>(QStringLiteral("startDateEdit")), *periods,
+          dates);
+  }
   // The pages go before their hosts, which the window destroys.
   caseFees->setEvents(nullptr);
   applicationFees->setEvents(nullptr);
+  hearingDate->setEvents(nullptr);
   periods->setEvents(nullptr);
   return 0;
 }

@@ -59,7 +59,7 @@ constexpr ControlLayout kControls[] = {
      .hint = "各期间届满日遇休息日顺延至其后第一个工作日（民事诉讼法第八十五条）"},
     {.name = "plainNoteLabel", .kind = K::Label, .x = 18, .y = 314, .width = 430, .height = 26,
      .font = song(12), .colour = C::Black, .wraps = true},
-    {.name = "chainLabel", .kind = K::Label, .x = 18, .y = 342, .width = 430, .height = 112,
+    {.name = "chainLabel", .kind = K::Label, .x = 18, .y = 345, .width = 430, .height = 109,
      .font = song(12), .colour = C::Black, .wraps = true},
     {.name = "warningLabel", .kind = K::Label, .x = 18, .y = 456, .width = 430, .height = 28,
      .font = song(12), .colour = C::Red, .wraps = true},

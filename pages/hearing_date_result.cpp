@@ -213,8 +213,8 @@ HearingDateResult evaluateHearingDate(const HearingDateInput& input,
       result.plainNote = "上方开庭日为各期间简单相加，未依第八十五条顺延";
       if (*hearingDay <= chain->evidence.end) {
         result.plainNoteAlarm = true;
-        result.plainNote +=
-            "；不晚于举证期满日（" + dateOfDay(chain->evidence.end) + "），不能作为开庭日";
+        // The evidence period's end stands in the chain below.
+        result.plainNote += "；不晚于举证期满日，不能作为开庭日";
       }
     }
     describeChain(*chain, lines, days);

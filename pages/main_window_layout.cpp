@@ -70,6 +70,16 @@ const PageLayout& headerLayout() { return kHeader; }
 
 const MainWindowLayout& mainWindowLayout() { return kMainWindow; }
 
+ScreenPoint placeWithin(ScreenPoint designed, int frameWidth, int frameHeight,
+                        const ScreenArea& workArea) {
+  const auto fit = [](int start, int size, int low, int high) {
+    if (start + size > high) start = high - size;
+    return start < low ? low : start;
+  };
+  return {fit(designed.x, frameWidth, workArea.left, workArea.right),
+          fit(designed.y, frameHeight, workArea.top, workArea.bottom)};
+}
+
 const PageLayout& layoutOf(ScreenId screen) {
   switch (screen) {
     case ScreenId::CaseFees:

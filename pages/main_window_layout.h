@@ -47,6 +47,20 @@ struct MainWindowLayout {
 };
 
 const MainWindowLayout& mainWindowLayout();
+
+// Where the window's frame goes: its designed place, moved up and left only
+// as far as the whole frame needs to lie inside the screen's work area (the
+// taller window must not run off a 768-pixel screen, or off a 1080-pixel one
+// at 150 %), and never above or left of the area. All in the same pixels.
+struct ScreenPoint {
+  int x = 0, y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+struct ScreenArea {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+ScreenPoint placeWithin(ScreenPoint designed, int frameWidth, int frameHeight,
+                        const ScreenArea& workArea);
 // The layout of the screen a tab holds.
 const PageLayout& layoutOf(ScreenId screen);
 

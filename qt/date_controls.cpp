@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QTime>
 
@@ -31,10 +32,57 @@ QDateTime pickerValueOf(double oleDateValue) {
                    Qt::UTC);
 }
 
+// A date typed as a clerk types it, "2025/9/3": the first digit typed into
+// a part replaces what it held (as the Windows picker does); a digit that
+// fills a part (the year's fourth, a month of 2 to 9) moves on to the next
+// part by itself, so the separator typed after it must not move on once
+// more, which would put the month's digits in the day; and any separator
+// moves on, "2026-1-16" under a locale that writes "2026/1/16" too.
+class DatePicker final : public QDateTimeEdit {
+ public:
+  using QDateTimeEdit::QDateTimeEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    const bool digit = text.size() == 1 && text.at(0).isDigit();
+    const bool separator = text.size() == 1 && isDateSeparator(text.at(0).unicode());
+    if (separator && movedOnByDigit_) {
+      movedOnByDigit_ = false;
+      event->accept();
+      return;
+    }
+    const int section = currentSectionIndex();
+    if (digit && section != typingIn_) setSelectedSection(currentSection());
+    QDateTimeEdit::keyPressEvent(event);
+    // Any of the separators moves on, not only the locale's own.
+    if (separator && currentSectionIndex() == section && section + 1 < sectionCount()) {
+      setCurrentSectionIndex(section + 1);
+    }
+    const bool movedOn = currentSectionIndex() != section;
+    movedOnByDigit_ = digit && movedOn;
+    typingIn_ = digit && !movedOn ? section : -1;
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    movedOnByDigit_ = false;
+    typingIn_ = -1;
+    QDateTimeEdit::focusInEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    movedOnByDigit_ = false;
+    typingIn_ = -1;
+    QDateTimeEdit::mousePressEvent(event);
+  }
+
+ private:
+  bool movedOnByDigit_ = false;
+  int typingIn_ = -1;  // the part whose digits are being typed
+};
+
 }  // namespace
 
 QDateTimeEdit* makeDatePicker(const ControlLayout& control, QWidget* parent) {
-  auto* picker = new QDateTimeEdit(parent);
+  auto* picker = new DatePicker(parent);
   picker->setCalendarPopup(true);
   picker->setTimeSpec(Qt::UTC);  // a wall time: no zone, no daylight saving
   picker->setDateRange(toQDate(kFirstCalendarDate), toQDate(kLastCalendarDate));

@@ -3,8 +3,11 @@
 #include <stdexcept>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -67,7 +70,15 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
   buildStatusBar();
   column->addWidget(statusBar_);
   resize(layout_.width, layout_.height);
-  move(layout_.x, layout_.y);
+  // The frame around the client area is the window manager's, known only once
+  // shown: a title bar and a border are allowed for.
+  const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const ScreenPoint place = placeWithin(
+      {layout_.x, layout_.y}, layout_.width + 2 * border, layout_.height + titleBar + 2 * border,
+      {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+  move(place.x, place.y);
 
   build(0);
   // The other tabs hold nothing that start-up or the first tab needs, so they

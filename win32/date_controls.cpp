@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,70 @@ LRESULT CALLBACK markOfficialDays(HWND calendar, UINT message, WPARAM wParam, LP
 
 }  // namespace
 
+namespace {
+
+// A date typed with separators, "2025/9/3": the picker reads typed digits
+// into the part it shows selected and ignores separators, so once a
+// separator is typed the digits and separators go to a TypedDate instead,
+// which sets the whole date (the time of day kept) as soon as it names one,
+// and tells the host as the picker tells a change.
+struct PickerTyping {
+  TypedDate typed;
+};
+
+void setTypedDate(HWND picker, const CivilDate& date) {
+  SYSTEMTIME time{};
+  SendMessageW(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+  time.wYear = static_cast<WORD>(date.year);
+  time.wMonth = static_cast<WORD>(date.month);
+  time.wDay = static_cast<WORD>(date.day);
+  time.wDayOfWeek = static_cast<WORD>(static_cast<int>(weekdayOf(dayNumberOf(date))) % 7);
+  SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+  NMDATETIMECHANGE change{};
+  change.nmhdr.hwndFrom = picker;
+  change.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(picker));
+  change.nmhdr.code = DTN_DATETIMECHANGE;
+  change.dwFlags = GDT_VALID;
+  change.st = time;
+  SendMessageW(GetParent(picker), WM_NOTIFY, change.nmhdr.idFrom,
+               reinterpret_cast<LPARAM>(&change));
+}
+
+LRESULT CALLBACK typeDates(HWND picker, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR data) {
+  auto* typing = reinterpret_cast<PickerTyping*>(data);
+  switch (message) {
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(picker, &typeDates, 0);
+      delete typing;
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_LBUTTONDOWN:
+      typing->typed.reset();
+      break;
+    case WM_KEYDOWN:
+      // A key that moves within the picker starts over.
+      if (wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_UP || wParam == VK_DOWN ||
+          wParam == VK_HOME || wParam == VK_END || wParam == VK_PRIOR || wParam == VK_NEXT ||
+          wParam == VK_F4 || wParam == VK_BACK || wParam == VK_DELETE) {
+        typing->typed.reset();
+      }
+      break;
+    case WM_CHAR:
+      if (!typing->typed.type(static_cast<char32_t>(wParam))) break;
+      // Digits before any separator are the picker's own, into its part.
+      if (!typing->typed.separated()) break;
+      if (const std::optional<CivilDate> date = typing->typed.date()) setTypedDate(picker, *date);
+      return 0;
+    default:
+      break;
+  }
+  return DefSubclassProc(picker, message, wParam, lParam);
+}
+
+}  // namespace
+
 void setUpDatePicker(HWND picker, const ControlLayout& control) {
   SYSTEMTIME range[2] = {systemTimeOf(kFirstCalendarDate),
                          systemTimeOf(kLastCalendarDate, kMillisecondsPerDay - 1)};
@@ -176,6 +241,8 @@ void setUpDatePicker(HWND picker, const ControlLayout& control) {
   const SYSTEMTIME value =
       systemTimeOf(dateOfDayNumber(designed.dayNumber), designed.millisecondsOfDay);
   SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value));
+  PickerTyping* typing = new PickerTyping{TypedDate(toUtf8(pickerFormat()))};
+  SetWindowSubclass(picker, &typeDates, 0, reinterpret_cast<DWORD_PTR>(typing));
 }
 
 double datePickerValue(HWND picker) {

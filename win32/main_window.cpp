@@ -30,8 +30,13 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, BaseAmountDialog& b
   dpi_ = systemDpi();
   const SIZE frame = frameSizeFor(scaled(layout_.width, dpi_), scaled(layout_.height, dpi_), kStyle,
                                   WS_EX_CONTROLPARENT, dpi_);
-  create(L"KelmoraMainWindow", WS_EX_CONTROLPARENT, kStyle, toWide(layout_.title).c_str(),
-         layout_.x, layout_.y, frame.cx, frame.cy, nullptr);
+  RECT workArea{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  const ScreenPoint place =
+      placeWithin({layout_.x, layout_.y}, frame.cx, frame.cy,
+                  {workArea.left, workArea.top, workArea.right, workArea.bottom});
+  create(L"KelmoraMainWindow", WS_EX_CONTROLPARENT, kStyle, toWide(layout_.title).c_str(), place.x,
+         place.y, frame.cx, frame.cy, nullptr);
   dpi_ = dpiOf(hwnd());
   const HINSTANCE instance = GetModuleHandleW(nullptr);
 

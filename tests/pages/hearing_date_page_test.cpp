@@ -484,21 +484,21 @@ TEST_F(HearingDatePageTest, TheCountedHearingDateAndItsChain) {
   const Case cases[] = {
       {"a Spring Festival hearing moved past the evidence period's moved end",
        {2024, 12, 12}, {"30", "15", "3"}, "2025年1月29日", "2025年2月8日（星期六，调休上班日）",
-       notMoved + "；不晚于举证期满日（2025年2月5日），不能作为开庭日", true,
+       notMoved + "；不晚于举证期满日，不能作为开庭日", true,
        "公告期满（视为送达）：2025年1月11日（星期六）→ 1月13日（星期一）\n"
        "答辩期满：2025年1月28日（春节假期）→ 2月5日（星期三）\n"
        "举证期满：2025年1月28日（春节假期）→ 2月5日（星期三）\n"
        "开庭日：2025年2月8日（星期六，调休上班日）"},
       {"service moved past the Spring Festival of 2026",
        {2026, 1, 16}, {"30", "15", "3"}, "2026年3月5日", "2026年3月16日（星期一）",
-       notMoved + "；不晚于举证期满日（2026年3月11日），不能作为开庭日", true,
+       notMoved + "；不晚于举证期满日，不能作为开庭日", true,
        "公告期满（视为送达）：2026年2月15日（春节假期）→ 2月24日（星期二）\n"
        "答辩期满：2026年3月11日（星期三）\n"
        "举证期满：2026年3月11日（星期三）\n"
        "开庭日：2026年3月14日（星期六）→ 3月16日（星期一）"},
       {"the evidence period ends on the eve of 2027, a year without a notice",
        {2026, 12, 7}, {"30", "30", "3"}, "2027年2月8日", "2027年2月15日（星期一）",
-       notMoved + "；不晚于举证期满日（2027年2月11日），不能作为开庭日", true,
+       notMoved + "；不晚于举证期满日，不能作为开庭日", true,
        "公告期满（视为送达）：2027年1月6日（星期三）\n"
        "答辩期满：2027年1月21日（星期四）\n"
        "举证期满：2027年2月5日（春节假期，推定）→ 2月11日（星期四）\n"
@@ -575,7 +575,7 @@ TEST_F(HearingDatePageTest, ARunWritesEachOutputOnce) {
                    "weekdayLabel = 星期六", "reminderLabel = " + kWeekend,
                    "holidayNoteLabel = ", "countedHearingEdit = 2024年3月18日（星期一）",
                    "plainNoteLabel = 上方开庭日为各期间简单相加，未依第八十五条顺延；"
-                   "不晚于举证期满日（2024年3月18日），不能作为开庭日",
+                   "不晚于举证期满日，不能作为开庭日",
                    "red plainNoteLabel",
                    "chainLabel = " + kChainHeading +
                        "公告期满（视为送达）：2024年3月16日（星期六）→ 3月18日（星期一）\n"
@@ -783,6 +783,57 @@ TEST(FourDigitYearFormatTest, EveryYearFieldHasFourDigits) {
       {"'by' yy", "'by' yyyy"},        {"d MMMM", "d MMMM"},
   };
   for (const Case& c : cases) EXPECT_EQ(fourDigitYearFormat(c.locale), c.picker) << c.locale;
+}
+
+// A date typed with separators, read in the order of the picker's format;
+// nothing until the three parts make a date of the calendar's range.
+TEST(TypedDateTest, ReadsTheDateAClerkTypes) {
+  struct Case {
+    const char* format;
+    const char* typed;
+    std::optional<CivilDate> date;
+    bool separated;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"yyyy/M/d", "2025/9/3", CivilDate{2025, 9, 3}, true},
+      {"yyyy/M/d", "2026-1-16", CivilDate{2026, 1, 16}, true},
+      {"yyyy/M/d", "2026.10.08", CivilDate{2026, 10, 8}, true},
+      {"yyyy/M/d", "2024年2月29", CivilDate{2024, 2, 29}, true},
+      {"yyyy/M/d", "2023/2/29", std::nullopt, true},
+      {"yyyy/M/d", "2025/13/1", std::nullopt, true},
+      {"yyyy/M/d", "1600/12/31", std::nullopt, true},
+      {"yyyy/M/d", "2025/9/", std::nullopt, true},
+      {"yyyy/M/d", "2025", std::nullopt, false},
+      {"yyyy/M/d", "//2025/9/3", CivilDate{2025, 9, 3}, true},
+      {"M/d/yyyy", "9/3/2025", CivilDate{2025, 9, 3}, true},
+      {"M/d/yyyy", "2025/9/3", CivilDate{2025, 9, 3}, true},
+      {"dd.MM.yyyy", "3.9.2025", CivilDate{2025, 9, 3}, true},
+      {"yyyy'年'M'月'd'日'", "2025年9月3", CivilDate{2025, 9, 3}, true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    TypedDate typed(c.format);
+    for (const char* p = c.typed; *p != '\0';) {
+      // One character of UTF-8 at a time.
+      const auto byte = static_cast<unsigned char>(*p);
+      const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+      char32_t code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+      for (int i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
+      typed.type(code);
+      p += length;
+    }
+    EXPECT_EQ(typed.date(), c.date) << c.format << " " << c.typed;
+    EXPECT_EQ(typed.separated(), c.separated) << c.typed;
+  }
+  // Any other key starts over.
+  TypedDate typed("yyyy/M/d");
+  for (const char c : std::string("2025/9/")) typed.type(static_cast<char32_t>(c));
+  EXPECT_FALSE(typed.type(U'x'));
+  for (const char c : std::string("3")) typed.type(static_cast<char32_t>(c));
+  EXPECT_FALSE(typed.separated());
+  EXPECT_EQ(typed.date(), std::nullopt);
 }
 
 }  // namespace

@@ -123,6 +123,30 @@ TEST(ScreenDescriptionsTest, TheMainWindowsTabsHoldEachScreenOnce) {
 }
 
 // The about text's last line says where the package put this README.
+// The main window keeps its designed place where the screen has room, and is
+// moved up (or left) just enough to lie inside the work area where not.
+TEST(ScreenDescriptionsTest, TheMainWindowStaysInsideTheWorkArea) {
+  struct Case {
+    const char* what;
+    ScreenArea area;
+    ScreenPoint place;
+  };
+  // A frame of 480 x 660 at the designed 293, 192.
+  // clang-format off
+  const Case cases[] = {
+      {"room enough: the designed place", {0, 0, 1920, 1040}, {293, 192}},
+      {"a 768-pixel screen with a taskbar", {0, 0, 1366, 728}, {293, 68}},
+      {"a taskbar at the top", {0, 40, 1366, 768}, {293, 108}},
+      {"too low even at the top: the top", {0, 0, 1024, 600}, {293, 0}},
+      {"too narrow: moved left", {0, 0, 700, 1000}, {220, 192}},
+      {"a second screen to the left", {-1280, 0, 0, 1024}, {-480, 192}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    EXPECT_EQ(placeWithin({293, 192}, 480, 660, c.area), c.place) << c.what;
+  }
+}
+
 TEST(ScreenDescriptionsTest, TheAboutTextNamesThePlaceOfTheReadme) {
   const std::vector<std::string> lines = aboutLines();
   ASSERT_EQ(lines.size(), 12u);

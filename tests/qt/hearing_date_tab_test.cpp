@@ -152,6 +152,30 @@ TEST_F(HearingDateTabTest, ThePickerSteppedWithTheKeyboardKeepsItsTimeAndCompute
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// A date typed from the year on, with the separators a clerk types, gives
+// that date: a part that fills up moves on by itself, and the separator
+// after it does not move on once more.
+TEST_F(HearingDateTabTest, ADateTypedWithSeparatorsGivesThatDate) {
+  struct Case {
+    QString typed;
+    QDate date;
+  };
+  const Case cases[] = {
+      {QStringLiteral("2025/9/3"), QDate(2025, 9, 3)},
+      {QStringLiteral("2024/12/12"), QDate(2024, 12, 12)},
+      {QStringLiteral("2026-1-16"), QDate(2026, 1, 16)},
+      {QStringLiteral("2026.10.8"), QDate(2026, 10, 8)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    picker().setFocus();
+    picker().setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(&picker(), c.typed);
+    EXPECT_EQ(picker().date(), c.date);
+  }
+  EXPECT_EQ(picker().time(), QTime(13, 29, 27, 46));
+}
+
 // From 14 February 2007 with 30, 30 and 3 days; a key typed behind a count
 // computes at once, and so does the Backspace that takes it away.
 TEST_F(HearingDateTabTest, TypingInAPeriodFieldComputes) {

@@ -92,6 +92,36 @@ TEST_F(HearingDateTabTest, PickedDatesGiveTheHearingDateInTheCalendar) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// A date typed into the picker with the separators a clerk types gives that
+// date, its time of day kept, and computes: the picker alone would read the
+// digits into the part it shows and ignore the separators.
+TEST_F(HearingDateTabTest, ADateTypedWithSeparatorsGivesThatDate) {
+  struct Case {
+    std::string typed;
+    CivilDate date;
+    std::string hearingDate;  // 30 + 30 + 3 days on
+  };
+  const Case cases[] = {
+      {"2025/9/3", {2025, 9, 3}, "2025年11月5日"},
+      {"2024-12-12", {2024, 12, 12}, "2025年2月13日"},
+      {"2026.1.16", {2026, 1, 16}, "2026年3月20日"},
+  };
+  const HWND picker = control("noticeDatePicker");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetFocus(nullptr);
+    SetFocus(picker);
+    for (const char ch : c.typed) SendMessageW(picker, WM_CHAR, static_cast<WPARAM>(ch), 1);
+    pumpMessages();
+    SYSTEMTIME time{};
+    SendMessageW(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+    EXPECT_EQ((CivilDate{time.wYear, time.wMonth, time.wDay}), c.date);
+    EXPECT_EQ(time.wHour * 3600 + time.wMinute * 60 + time.wSecond, 13 * 3600 + 29 * 60 + 27);
+    EXPECT_EQ(text("hearingDateEdit"), c.hearingDate);
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
 TEST_F(HearingDateTabTest, TypedPeriodsComputeAndTheOfficialCalendarsNoteShows) {
   typeText(control("noticePeriodEdit"), "");  // to the end of "30"
   SendMessageW(control("noticePeriodEdit"), WM_CHAR, VK_BACK, 1);

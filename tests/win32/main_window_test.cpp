@@ -3,6 +3,7 @@
 // or reads the base amounts, against Wine's own registry for the first run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,8 +55,13 @@ TEST_F(MainWindowTest, FrameTabsHeaderAndStatusBarAreAsDesigned) {
   EXPECT_EQ(client.bottom, 623);
   RECT frame;
   GetWindowRect(window().hwnd(), &frame);
+  // The designed place, moved up as far as the work area needs (Wine's
+  // screen here is 768 pixels high) and no further.
+  RECT workArea{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
   EXPECT_EQ(frame.left, 293);
-  EXPECT_EQ(frame.top, 192);
+  EXPECT_EQ(frame.top,
+            std::max(workArea.top, std::min(192L, workArea.bottom - (frame.bottom - frame.top))));
   const LONG style = GetWindowLongW(window().hwnd(), GWL_STYLE);
   EXPECT_EQ(style & (WS_SYSMENU | WS_THICKFRAME), WS_SYSMENU | WS_THICKFRAME);
   EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
