@@ -54,7 +54,7 @@ constexpr ControlLayout kControls[] = {
     {.name = "countedHearingLabel", .kind = K::Label, .x = 18, .y = 292, .height = 13,
      .text = "依法计算开庭日", .font = song(13, true), .colour = C::Black,
      .labelFor = "countedHearingEdit"},
-    {.name = "countedHearingEdit", .kind = K::ReadOnlyEdit, .x = 112, .y = 288, .width = 330,
+    {.name = "countedHearingEdit", .kind = K::ReadOnlyEdit, .x = 122, .y = 288, .width = 320,
      .height = 21, .font = song(15, true), .colour = C::Red, .background = C::ButtonFace,
      .hint = "各期间届满日遇休息日顺延至其后第一个工作日（民事诉讼法第八十五条）"},
     {.name = "plainNoteLabel", .kind = K::Label, .x = 18, .y = 314, .width = 430, .height = 26,
