@@ -52,7 +52,7 @@ constexpr MainWindowLayout kMainWindow{
     .x = 293,
     .y = 192,
     .width = 464,
-    .height = 393,
+    .height = 531,
     .font = song(11),
     .header = kHeader,
     .tabRowFont = song(15, true),
