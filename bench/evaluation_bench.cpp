@@ -1,9 +1,11 @@
-// The cost of one keystroke on each fee tab: the change of the amount text,
-// the whole evaluation (on "案件受理费" with its read of the base amounts from
-// the hive) and the updates of the labels and result buttons; then the same
-// with the repaint of the page that follows. Prints the median and the 90th
+// The cost of one keystroke on each fee tab and on "其他费用" (its costs
+// paragraph, with three fees and two defendants): the change of the amount
+// text, the whole evaluation (on "案件受理费" with its read of the base
+// amounts from the hive) and the updates of the labels and result buttons;
+// then the same with the repaint of the page that follows. Prints the median and the 90th
 // percentile of many single keystrokes; the goal is a median under 100 µs.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -19,6 +22,7 @@
 #include "pages/application_fee_page.h"
 #include "pages/base_amount_dialog.h"
 #include "pages/case_fee_page.h"
+#include "pages/other_charges_page.h"
 #include "qt/dialog_host.h"
 #include "qt/page_host.h"
 #include "qt/qt_desktop.h"
@@ -94,9 +98,13 @@ int main(int argc, char** argv) {
   auto* applicationFees = new kelmora::PageHost(kelmora::applicationFeeLayout(), desktop, &window);
   kelmora::ApplicationFeePage applicationFeePage(*applicationFees, desktop);
   applicationFees->setEvents(&applicationFeePage);
+  auto* otherCharges = new kelmora::PageHost(kelmora::otherChargesLayout(), desktop, &window);
+  kelmora::OtherChargesPage otherChargesPage(*otherCharges, desktop);
+  otherCharges->setEvents(&otherChargesPage);
   layout->addWidget(caseFees);
   layout->addWidget(applicationFees);
-  window.resize(464, 600);
+  layout->addWidget(otherCharges);
+  window.resize(464, 1000);
   window.show();
   QApplication::processEvents();
 
@@ -104,8 +112,29 @@ int main(int argc, char** argv) {
   Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")), *caseFees);
   Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")),
         *applicationFees);
+  // The costs paragraph: the item, a claim upheld in part, three fees, two
+  // defendants, the prepaid clause.
+  const auto lines = kelmora::otherChargesList();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].item == kelmora::OtherFeeItem::Shares) {
+      otherCharges->findChild<QComboBox*>(QStringLiteral("itemList"))
+          ->setCurrentIndex(static_cast<int>(i));
+    }
+  }
+  otherCharges->findChild<QComboBox*>(QStringLiteral("prepaidList"))->setCurrentIndex(1);
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("secondAmountEdit"))
+      ->setText(QStringLiteral("100000"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("preservationFeeEdit"))
+      ->setText(QStringLiteral("1520"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("noticeFeeEdit"))
+      ->setText(QStringLiteral("600"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("defendantEdit"))
+      ->setText(QStringLiteral("张三、李四"));
+  Bench("其他费用", *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")),
+        *otherCharges);
   // The pages go before their hosts, which the window destroys.
   caseFees->setEvents(nullptr);
   applicationFees->setEvents(nullptr);
+  otherCharges->setEvents(nullptr);
   return 0;
 }

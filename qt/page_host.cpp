@@ -227,7 +227,7 @@ void PageHost::applyLook(QWidget& widget, const ControlLayout& control) {
   if (control.disabled) widget.setEnabled(false);
   if (control.beneath) widget.setAttribute(Qt::WA_TransparentForMouseEvents);
   if (control.fillsPage) {
-    widget.setGeometry(contentsRect());
+    widget.setGeometry(fillingRect(control));
   } else {
     widget.setGeometry(control.x, control.y, control.width, control.height);
   }
@@ -275,8 +275,12 @@ void PageHost::report(ScreenEvent event, std::string_view role) {
 void PageHost::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   for (const ControlLayout& control : layout_.controls) {
-    if (control.fillsPage) widget(control.name)->setGeometry(contentsRect());
+    if (control.fillsPage) widget(control.name)->setGeometry(fillingRect(control));
   }
+}
+
+QRect PageHost::fillingRect(const ControlLayout& control) const {
+  return contentsRect().adjusted(control.x, control.y, 0, 0);
 }
 
 QWidget* PageHost::widget(std::string_view role) const {

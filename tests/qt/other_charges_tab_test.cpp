@@ -4,6 +4,11 @@
 #include "pages/other_charges_page.h"
 #include "tests/pages/other_charges_lines.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QGuiApplication>
+
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
 
@@ -29,7 +34,7 @@ TEST_F(OtherChargesTabTest, ArrowKeysOnTheClosedItemListShowEachItemsFields) {
   QTest::keyClick(&list, Qt::Key_Down);
   EXPECT_EQ(list.currentIndex(), lineOf(OtherFeeItem::PropertyCase) + 1);
   EXPECT_FALSE(shown("firstAmountEdit")) << "a fee within a range needs no amount";
-  EXPECT_EQ(tab.text("rangeLabel").rfind("50元至100元", 0), 0u) << tab.text("rangeLabel");
+  EXPECT_EQ(tab.text("rangeLabel").rfind("50元至300元", 0), 0u) << tab.text("rangeLabel");
   EXPECT_EQ(tab.focus(), &list);
 
   QTest::keyClick(&list, Qt::Key_Up);
@@ -50,6 +55,27 @@ TEST_F(OtherChargesTabTest, AnItemPickedFromTheOpenListTakesTheTypingToItsFirstE
   QTest::keyClicks(&tab.child<QLineEdit>("firstAmountEdit"), QStringLiteral("150000"));
   QTest::keyClicks(&tab.child<QLineEdit>("secondAmountEdit"), QStringLiteral("100000"));
   EXPECT_EQ(tab.text("judgmentLabel"), "案件受理费3300元，由原告负担1100元，被告负担2200元。");
+}
+
+// The costs paragraph typed as a clerk types it, full-width digits of a
+// Chinese input method included, and copied with one click.
+TEST_F(OtherChargesTabTest, TheCostsParagraphTypedAndCopied) {
+  pickFromOpenList(itemList(), lineOf(OtherFeeItem::Shares));
+  EXPECT_TRUE(shown("preservationFeeEdit"));
+  EXPECT_TRUE(shown("outcomeList"));
+  // What a Chinese input method in full-width mode commits.
+  QLineEdit& claim = tab.child<QLineEdit>("firstAmountEdit");
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("１５００００"));
+  QApplication::sendEvent(&claim, &commit);
+  ASSERT_EQ(claim.text(), QStringLiteral("１５００００"));
+  QTest::keyClicks(&tab.child<QLineEdit>("secondAmountEdit"), QStringLiteral("150000"));
+  QTest::keyClicks(&tab.child<QLineEdit>("preservationFeeEdit"), QStringLiteral("1520"));
+  QTest::keyClicks(&tab.child<QLineEdit>("noticeFeeEdit"), QStringLiteral("600"));
+  const std::string paragraph = "案件受理费3300元、财产保全费1520元、公告费600元，由被告负担。";
+  EXPECT_EQ(tab.text("judgmentLabel"), paragraph);
+  QTest::mouseClick(&tab.child("judgmentCopyButton"), Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), paragraph);
 }
 
 }  // namespace
