@@ -151,8 +151,7 @@ TEST(ScheduleWorkingTest, ExecutionAndPreservationAgreeWithTheirFees) {
     EXPECT_EQ(execution.sum, FineAmount::ofFen(c.executionFen)) << c.amountYuan;
     EXPECT_EQ(execution.lines.size(), c.bands) << c.amountYuan;
     EXPECT_EQ(feeFen(ExecutionFee(static_cast<double>(c.amountYuan))), c.executionFen);
-    const PropertyFeeWorking preservation =
-        scheduleWorking(kPreservationBands, c.amountYuan * 100);
+    const PropertyFeeWorking preservation = scheduleWorking(kPreservationBands, c.amountYuan * 100);
     EXPECT_EQ(preservation.sum, FineAmount::ofFen(c.preservationFen)) << c.amountYuan;
     EXPECT_EQ(feeFen(PreservationFee(static_cast<double>(c.amountYuan))),
               std::min<std::int64_t>(c.preservationFen, kPreservationCapYuan * 100));

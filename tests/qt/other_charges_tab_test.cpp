@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
