@@ -58,6 +58,11 @@ struct ColourValue {
 };
 ColourValue colourValue(LayoutColour colour);
 
+// A flat button's text wider than its place is drawn smaller, down to this
+// size, leaving this margin in its place.
+inline constexpr int kSmallestFittedPixels = 9;
+inline constexpr int kFittedTextMargin = 4;
+
 struct LayoutFont {
   std::string_view family = {};  // 宋体, 黑体 or 仿宋_GB2312, all with the GB2312 character set
   int pixels = 0;

@@ -367,9 +367,14 @@ class Evaluation {
       return;
     }
     const double fee = PreservationFee(amount->value);
-    const FineAmount sum = scheduleLines(kPreservationBands, *amount, feeFen(fee));
     constexpr std::int64_t capFen = kPreservationCapYuan * 100;
-    if (sum > FineAmount::ofFen(capFen)) {
+    // Above the cap the total is shown to the fen, then the cap.
+    const PropertyFeeWorking working = scheduleWorking(kPreservationBands, amount->fen);
+    const bool capped = working.sum > FineAmount::ofFen(capFen);
+    const std::int64_t roundedFen =
+        (working.sum.units + FineAmount::kPerFen / 2) / FineAmount::kPerFen;
+    scheduleLines(kPreservationBands, *amount, capped ? roundedFen : feeFen(fee));
+    if (capped) {
       line("最多不超过" + yuanBoundText(kPreservationCapYuan) + "：" + yuanOf(capFen));
     }
     figure(std::string(info_.feeName), feeFen(fee), fee);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,6 +280,18 @@ void PageHost::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void PageHost::fitButtonText(QAbstractButton& button, const ControlLayout& control) const {
+  // A flat button shows its whole text: one wider than its place (a long
+  // figure in Chinese numerals) is drawn in a smaller size of its font.
+  QFont font = pixelFont(fontOf(layout_, control));
+  const int room = button.width() - kFittedTextMargin;
+  while (font.pixelSize() > kSmallestFittedPixels &&
+         QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  button.setFont(font);
+}
+
 QRect PageHost::fillingRect(const ControlLayout& control) const {
   return contentsRect().adjusted(control.x, control.y, 0, 0);
 }
@@ -310,6 +323,10 @@ void PageHost::setText(std::string_view role, std::string_view text) {
     if (!label->wordWrap()) label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(value);
+    if (const ControlLayout* control = findControl(layout_, role);
+        control != nullptr && control->kind == ControlKind::FlatButton) {
+      fitButtonText(*button, *control);
+    }
   } else if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) {
     view->setPlainText(value);
   }

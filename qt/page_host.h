@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QRect>
 
@@ -58,6 +59,7 @@ class PageHost final : public QFrame, public Screen {
   // A control that fills the page keeps its designed left and top and
   // reaches the page's right and bottom edges.
   QRect fillingRect(const ControlLayout& control) const;
+  void fitButtonText(QAbstractButton& button, const ControlLayout& control) const;
   QWidget* makeControl(const ControlLayout& control);
   void applyLook(QWidget& widget, const ControlLayout& control);
   void connectEvents(QWidget& widget, const ControlLayout& control);

@@ -325,6 +325,39 @@ TEST(OtherFeeResultTest, FixedFeesAndRanges) {
   for (const Case& c : cases) expectShows(c);
 }
 
+TEST(OtherFeeResultTest, ExecutionPreservationAndThePaymentOrder) {
+  const Case cases[] = {
+      {"execution of 150,000",
+       {.item = ExecutionWithAmount, .firstAmount = "150000"},
+       {{"申请费", 215'000}},
+       "第十四条第（一）项第2目",
+       {kFirstBand, "超过1万元至50万元的部分：140000元×1.5%=2100元", "合计：2150元"}},
+      {"preservation without a property amount",
+       {.item = Preservation},
+       {{"申请费", 3'000}},
+       "第十四条第（二）项",
+       {"不涉及财产数额：每件30元"}},
+      {"preservation above the cap: the total to the fen, then the cap",
+       {.item = Preservation, .firstAmount = "2000000"},
+       {{"申请费", 500'000}},
+       "第十四条第（二）项",
+       {"不超过1000元：30元", "超过1000元至10万元的部分：99000元×1%=990元",
+        "超过10万元的部分：1900000元×0.5%=9500元", "合计：10520元", "最多不超过5000元：5000元"}},
+      {"a payment order: a third, exact",
+       {.item = PaymentOrder, .firstAmount = "150000"},
+       {{"申请费", 110'000}},
+       "第十四条第（三）项",
+       {kFirstBand, kSecondBandWhole, "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元",
+        "支付令：3300元÷3=1100元"}},
+      {"a payment order: a third, to the fen",
+       {.item = PaymentOrder, .firstAmount = "5000"},
+       {{"申请费", 1'667}},
+       "第十四条第（三）项",
+       {kFirstBand, "合计：50元", "支付令：50元÷3≈16.67元"}},
+  };
+  for (const Case& c : cases) expectShows(c);
+}
+
 TEST(OtherFeeResultTest, BadInputShowsOnlyWhatIsWrong) {
   struct ErrorCase {
     const char* why;

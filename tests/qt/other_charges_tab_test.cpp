@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QToolButton>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 
@@ -76,6 +78,20 @@ TEST_F(OtherChargesTabTest, TheCostsParagraphTypedAndCopied) {
   EXPECT_EQ(tab.text("judgmentLabel"), paragraph);
   QTest::mouseClick(&tab.child("judgmentCopyButton"), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), paragraph);
+}
+
+// A long figure in Chinese numerals is shown whole: the button draws it in a
+// smaller size of its font; a short one keeps the designed size.
+TEST_F(OtherChargesTabTest, ALongFigureInWordsIsShownWhole) {
+  tab.child<QComboBox>("renderingList").setCurrentIndex(1);
+  auto& figure = tab.child<QToolButton>("firstFigureButton");
+  QTest::keyClicks(&tab.child<QLineEdit>("firstAmountEdit"), QStringLiteral("150000"));
+  EXPECT_EQ(figure.text(), QStringLiteral("三千三百元"));
+  EXPECT_EQ(figure.font().pixelSize(), 16);
+  tab.child<QLineEdit>("firstAmountEdit").setText(QStringLiteral("123456789012.34"));
+  EXPECT_EQ(figure.text(), QStringLiteral("六亿一千七百三十二万五千七百四十五元零六分"));
+  EXPECT_LT(figure.font().pixelSize(), 16);
+  EXPECT_LE(QFontMetrics(figure.font()).horizontalAdvance(figure.text()), figure.width());
 }
 
 }  // namespace
