@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QToolButton>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QToolButton>
 
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
