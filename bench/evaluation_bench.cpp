@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
   Bench("案件受理费", *caseFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")), *caseFees);
   Bench("申请费", *applicationFees->findChild<QLineEdit*>(QStringLiteral("amountEdit")),
         *applicationFees);
+  // A property case: its figure, basis and working.
+  Bench("其他费用 财产案件",
+        *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")), *otherCharges);
   // The costs paragraph: the item, a claim upheld in part, three fees, two
   // defendants, the prepaid clause.
   const auto lines = kelmora::otherChargesList();
@@ -130,8 +133,8 @@ int main(int argc, char** argv) {
       ->setText(QStringLiteral("600"));
   otherCharges->findChild<QLineEdit*>(QStringLiteral("defendantEdit"))
       ->setText(QStringLiteral("张三、李四"));
-  Bench("其他费用", *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")),
-        *otherCharges);
+  Bench("其他费用 负担段落",
+        *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")), *otherCharges);
   // The pages go before their hosts, which the window destroys.
   caseFees->setEvents(nullptr);
   applicationFees->setEvents(nullptr);

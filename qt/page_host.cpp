@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "pages/handler_guard.h"
@@ -285,6 +287,7 @@ void PageHost::fitButtonText(QAbstractButton& button, const ControlLayout& contr
   // figure in Chinese numerals) is drawn in a smaller size of its font.
   QFont font = pixelFont(fontOf(layout_, control));
   const int room = button.width() - kFittedTextMargin;
+  if (button.font() == font && QFontMetrics(font).horizontalAdvance(button.text()) <= room) return;
   while (font.pixelSize() > kSmallestFittedPixels &&
          QFontMetrics(font).horizontalAdvance(button.text()) > room) {
     font.setPixelSize(font.pixelSize() - 1);
@@ -317,18 +320,26 @@ void PageHost::setText(std::string_view role, std::string_view text) {
     // Only a different text changes the edit and fires its change signal.
     if (edit->text() != value) edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // The text already there is not laid out again.
+    if (label->text() == value) return;
     label->setText(value);
     // A label of one line grows with its text; a wrapping one keeps its
     // place and size.
     if (!label->wordWrap()) label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (button->text() == value) return;
     button->setText(value);
     if (const ControlLayout* control = findControl(layout_, role);
         control != nullptr && control->kind == ControlKind::FlatButton) {
       fitButtonText(*button, *control);
     }
   } else if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) {
-    view->setPlainText(value);
+    if (view->toPlainText() == value) return;
+    // The document alone, from its top: a read-only text needs none of the
+    // edit's own reset (its cursor, its undo stack, a second layout), which
+    // would take most of a keystroke on a tab that shows its working.
+    view->document()->setPlainText(value);
+    view->verticalScrollBar()->setValue(0);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "tests/qt/recording_desktop.h"
@@ -92,6 +94,21 @@ TEST_F(OtherChargesTabTest, ALongFigureInWordsIsShownWhole) {
   EXPECT_EQ(figure.text(), QStringLiteral("六亿一千七百三十二万五千七百四十五元零六分"));
   EXPECT_LT(figure.font().pixelSize(), 16);
   EXPECT_LE(QFontMetrics(figure.font()).horizontalAdvance(figure.text()), figure.width());
+}
+
+// The working of a new amount is read from its top, wherever the last one
+// was scrolled to.
+TEST_F(OtherChargesTabTest, TheWorkingOfANewAmountStartsAtItsTop) {
+  auto& working = tab.child<QPlainTextEdit>("workingView");
+  QTest::keyClicks(&tab.child<QLineEdit>("firstAmountEdit"), QStringLiteral("123456789012"));
+  QApplication::processEvents();
+  QScrollBar& bar = *working.verticalScrollBar();
+  ASSERT_GT(bar.maximum(), 0) << "eleven lines scroll";
+  bar.setValue(bar.maximum());
+  QTest::keyClick(&tab.child<QLineEdit>("firstAmountEdit"), Qt::Key_Backspace);
+  QApplication::processEvents();
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_TRUE(working.toPlainText().startsWith(QStringLiteral("不超过1万元：50元")));
 }
 
 }  // namespace
