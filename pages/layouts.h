@@ -92,12 +92,15 @@ struct ControlLayout {
   std::string_view labelFor = {};  // the input a label captions, which screen readers name by it
   int maxLength = 0;               // the most characters an edit takes; 0: no limit
   int firstItem = 0;               // the item a drop-down list shows at the start
-  bool hidden = false;             // hidden until the page shows it
-  bool beneath = false;            // lies beneath every other control (a watermark)
-  bool disabled = false;           // shown, but takes no input
-  bool wraps = false;              // a label whose text wraps within its place
-  bool fillsPage = false;          // grows and shrinks with its page
-  bool scrolls = false;            // a text view with a vertical scroll bar for a longer text
+  // A drop-down list's line that starts with this mark is a heading: shown,
+  // never picked (the list passes over it, with the keys and the pointer).
+  std::string_view headingMark = {};
+  bool hidden = false;     // hidden until the page shows it
+  bool beneath = false;    // lies beneath every other control (a watermark)
+  bool disabled = false;   // shown, but takes no input
+  bool wraps = false;      // a label whose text wraps within its place
+  bool fillsPage = false;  // grows and shrinks with its page
+  bool scrolls = false;    // a text view with a vertical scroll bar for a longer text
   PictureFit fit = PictureFit::Stretch;
   double date = 0;  // a date picker's or month calendar's designed value (an OLE date)
 };

@@ -47,7 +47,7 @@ const PageLayout& otherChargesLayout() {
        .text = "项目", .font = song(13), .colour = C::Navy, .labelFor = "itemList"},
       {.name = "itemList", .kind = K::DropDownList, .x = 44, .y = 6, .width = 402, .height = 21,
        .text = items, .font = song(13), .colour = C::Black, .background = C::InfoBackground,
-       .firstItem = kFirstItem},
+       .firstItem = kFirstItem, .headingMark = kHeadingMark},
       {.name = "firstAmountLabel", .kind = K::Label, .x = 14, .y = 35, .width = 0, .height = 15,
        .text = firstCaption, .font = song(15, true), .colour = C::Navy,
        .labelFor = "firstAmountEdit"},

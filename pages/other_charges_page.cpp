@@ -40,7 +40,7 @@ std::vector<OtherChargesListLine> makeList() {
   for (const OtherFeeItemInfo& info : otherFeeItems()) {
     if (info.group != group) {
       group = info.group;
-      lines.push_back({"【" + std::string(group) + "】", std::nullopt});
+      lines.push_back({std::string(kHeadingMark) + std::string(group) + "】", std::nullopt});
     }
     lines.push_back({itemLabel(info), info.item});
   }

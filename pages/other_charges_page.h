@@ -127,6 +127,10 @@ std::string_view prepaidListText();
 std::string_view feeModeListText();
 std::string halvingReasonListText();
 
+// A group's heading in the item list starts with this mark; the list never
+// picks it.
+inline constexpr std::string_view kHeadingMark = "【";
+
 // The prompt a group's heading gives when it is chosen.
 inline constexpr char kChooseAnItem[] = "请选择标题下的一个计算项目";
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -60,6 +61,16 @@ QLineEdit* makeEdit(const ControlLayout& control, QWidget* parent) {
 QComboBox* makeList(const ControlLayout& control, QWidget* parent) {
   auto* list = new CloseUpComboBox(parent);
   list->addItems(qString(control.text).split(QLatin1Char('\n')));
+  // A heading is shown, never picked: the keys and the pointer pass over it.
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model());
+      model != nullptr && !control.headingMark.empty()) {
+    for (int line = 0; line < model->rowCount(); ++line) {
+      QStandardItem* item = model->item(line);
+      if (item->text().startsWith(qString(control.headingMark))) {
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+      }
+    }
+  }
   list->setCurrentIndex(control.firstItem);
   useCompactArrow(*list);
   return list;

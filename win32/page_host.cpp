@@ -281,7 +281,9 @@ void PageHost::commanded(HWND child, UINT notification) {
       PostMessageW(hwnd(), kListClosed, 0, reinterpret_cast<LPARAM>(child));
       return;
     case CBN_SELCHANGE:
-      // The new item is in place, whether picked or moved to with the keys.
+      // The new item is in place, whether picked or moved to with the keys;
+      // a heading is passed over first.
+      keepOffHeadings(*item);
       report(ScreenEvent::Selected, role);
       return;
     case EN_CHANGE: {

@@ -105,6 +105,8 @@ TEST(OtherChargesListTest, EveryItemOnceUnderItsGroupsHeading) {
   std::set<OtherFeeItem> listed;
   std::string heading;
   for (const OtherChargesListLine& line : otherChargesList()) {
+    // The list passes over a heading by its mark, which no item's line bears.
+    EXPECT_EQ(line.text.starts_with(kHeadingMark), !line.item.has_value()) << line.text;
     if (!line.item) {
       heading = line.text;
       continue;
@@ -121,6 +123,7 @@ TEST(OtherChargesListTest, EveryItemOnceUnderItsGroupsHeading) {
   // these lines, in this order.
   const ControlLayout* list = findControl(otherChargesLayout(), "itemList");
   ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->headingMark, kHeadingMark);
   Lines texts;
   for (const OtherChargesListLine& line : otherChargesList()) texts.push_back(line.text);
   EXPECT_EQ(linesOf(std::string(list->text)), texts);

@@ -47,6 +47,16 @@ TEST_F(OtherChargesTabTest, ArrowKeysOnTheClosedItemListShowEachItemsFields) {
   EXPECT_EQ(tab.text("rangeLabel"), "");
   EXPECT_EQ(tab.text("errorLabel"), "请输入诉讼请求金额");
   EXPECT_EQ(tab.focus(), &list);
+
+  // A group's heading is passed over, both ways, and never shown as chosen.
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(list.currentIndex(), lineOf(OtherFeeItem::PropertyCase));
+  list.setCurrentIndex(lineOf(OtherFeeItem::JurisdictionObjection));
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(list.currentIndex(), lineOf(OtherFeeItem::ExecutionWithoutAmount));
+  EXPECT_EQ(tab.text("basisLabel"), "《诉讼费用交纳办法》第十四条第（一）项第1目");
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(list.currentIndex(), lineOf(OtherFeeItem::JurisdictionObjection));
 }
 
 // An item picked from the open list: its fields, and the typing goes on in
