@@ -52,7 +52,7 @@ constexpr MainWindowLayout kMainWindow{
     .x = 293,
     .y = 192,
     .width = 464,
-    .height = 531,
+    .height = 539,
     .font = song(11),
     .header = kHeader,
     .tabRowFont = song(15, true),

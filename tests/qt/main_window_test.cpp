@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, FrameIsAsDesigned) {
   make();
   EXPECT_EQ(window->objectName(), QStringLiteral("mainWindow"));
   EXPECT_EQ(window->windowTitle().toStdString(), "通用正式版(第四版)");
-  EXPECT_EQ(window->size(), QSize(464, 531));
+  EXPECT_EQ(window->size(), QSize(464, 539));
   EXPECT_EQ(window->pos(), QPoint(293, 192));
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, HeaderAndStatusBarKeepTheirHeightsWhenResized) {
   QWidget& lastPanel = widget("makerStatusPanel");
   EXPECT_EQ(header.height(), 57);
   EXPECT_EQ(status.height(), 19);
-  EXPECT_EQ(pages.geometry(), QRect(0, 57, 464, 531 - 57 - 19));
+  EXPECT_EQ(pages.geometry(), QRect(0, 57, 464, 539 - 57 - 19));
   EXPECT_EQ(widget("serviceStatusPanel").width(), 100);
   EXPECT_EQ(widget("measuresStatusPanel").width(), 150);
   const int lastPanelWidth = lastPanel.width();

@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, FrameTabsHeaderAndStatusBarAreAsDesigned) {
   RECT client;
   GetClientRect(window().hwnd(), &client);
   EXPECT_EQ(client.right, 464);
-  EXPECT_EQ(client.bottom, 531);
+  EXPECT_EQ(client.bottom, 539);
   RECT frame;
   GetWindowRect(window().hwnd(), &frame);
   EXPECT_EQ(frame.left, 293);
