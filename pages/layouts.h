@@ -58,6 +58,9 @@ struct ColourValue {
 };
 ColourValue colourValue(LayoutColour colour);
 
+// The lines of a fee mode list, as the fee tabs and "其他费用" show them.
+inline constexpr std::string_view kFeeModeLines = "全额交纳\n减半交纳";
+
 // A flat button's text wider than its place is drawn smaller, down to this
 // size, leaving this margin in its place.
 inline constexpr int kSmallestFittedPixels = 9;

@@ -5,6 +5,7 @@
 // the error, in the same place), the legal basis, the working and the costs
 // paragraph; under it the paragraph's own inputs.
 #include <string>
+#include <vector>
 
 #include "pages/layout_fonts.h"
 #include "pages/layouts.h"
@@ -23,12 +24,9 @@ using C = LayoutColour;
 constexpr int kFirstItem = 1;
 
 std::string itemListText() {
-  std::string text;
-  for (const OtherChargesListLine& line : otherChargesList()) {
-    if (!text.empty()) text += '\n';
-    text += line.text;
-  }
-  return text;
+  std::vector<std::string> lines;
+  for (const OtherChargesListLine& line : otherChargesList()) lines.push_back(line.text);
+  return joinedLines(lines);
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ const PageLayout& otherChargesLayout() {
        .background = C::InfoBackground},
       // A case acceptance fee in full or halved; shown for the items that offer halving.
       {.name = "feeModeList", .kind = K::DropDownList, .x = 360, .y = 57, .width = 86,
-       .height = 21, .text = feeModeListText(), .font = song(13), .colour = C::Black,
+       .height = 21, .text = kFeeModeLines, .font = song(13), .colour = C::Black,
        .background = C::InfoBackground},
       {.name = "halvingReasonLabel", .kind = K::Label, .x = 14, .y = 85, .width = 0, .height = 15,
        .text = "减半事由", .font = song(15, true), .colour = C::Navy,

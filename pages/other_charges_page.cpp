@@ -71,15 +71,10 @@ std::string_view outcomeListText() {
 
 std::string_view prepaidListText() { return "不写预交情况\n原告已预交，被告迳付原告"; }
 
-std::string_view feeModeListText() { return "全额交纳\n减半交纳"; }
-
 std::string halvingReasonListText() {
-  std::string text;
-  for (const HalvingReasonInfo& reason : halvingReasons()) {
-    if (!text.empty()) text += '\n';
-    text += reason.label;
-  }
-  return text;
+  std::vector<std::string> lines;
+  for (const HalvingReasonInfo& reason : halvingReasons()) lines.emplace_back(reason.label);
+  return joinedLines(lines);
 }
 
 std::span<const OtherChargesListLine> otherChargesList() {

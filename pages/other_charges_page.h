@@ -121,10 +121,9 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
 };
 
 // The lines of the outcome and prepaid lists, in the order of CostsOutcome
-// and PrepaidClause; the fee mode list's.
+// and PrepaidClause; of the list of the grounds of halving.
 std::string_view outcomeListText();
 std::string_view prepaidListText();
-std::string_view feeModeListText();
 std::string halvingReasonListText();
 
 // A group's heading in the item list starts with this mark; the list never
