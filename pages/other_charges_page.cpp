@@ -213,6 +213,7 @@ void OtherChargesPage::showHalvingAndParties() {
   view_.setVisible(HalvingReasonList, halved);
   if (paragraph) {
     const bool secondInstance = outcome == CostsOutcome::SecondInstanceAppealDismissed;
+    view_.setText(FirstAmountLabel, secondInstance ? "上诉请求金额" : info->fields[0]);
     view_.setText(PlaintiffLabel, secondInstance ? "上诉人" : "原告");
     view_.setText(DefendantLabel, secondInstance ? "被上诉人" : "被告");
     const bool upheldShown = inUse(SecondAmountEdit);

@@ -19,6 +19,9 @@
 namespace kelmora {
 namespace {
 
+// The first field of the costs paragraph in the second instance.
+constexpr std::string_view kAppealAmount = "上诉请求金额";
+
 // Article 14 (6): the bankruptcy fee is at most 300,000 yuan.
 constexpr std::int64_t kBankruptcyCapYuan = 300'000;
 
@@ -441,7 +444,9 @@ class Evaluation {
     const bool secondInstance = outcome == CostsOutcome::SecondInstanceAppealDismissed;
     const bool byJudgment = outcome == CostsOutcome::JudgmentSharedByProportion ||
                             outcome == CostsOutcome::JudgmentFeeOnAmountUpheld;
-    const auto claimed = field(0, false);
+    // The second instance's fee is on the amount of the appeal (Article 17).
+    const auto claimed =
+        read(secondInstance ? kAppealAmount : info_.fields[0], input_.firstAmount, false, false);
     std::optional<ExactAmount> upheld;
     if (byJudgment) upheld = field(1, true);
     bool noPreservation = true;

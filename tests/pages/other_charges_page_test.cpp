@@ -712,10 +712,14 @@ TEST_F(OtherChargesPageTest, TheCostsParagraph) {
   view.choose(OutcomeList, 5);
   EXPECT_FALSE(view.visible(SecondAmountEdit));
   EXPECT_EQ(view.text(PlaintiffLabel), "上诉人");
+  EXPECT_EQ(view.text(FirstAmountLabel), "上诉请求金额");
+  view.type(FirstAmountEdit, "");
+  EXPECT_EQ(view.text(ErrorLabel), "请输入上诉请求金额");
   EXPECT_EQ(view.text(DefendantLabel), "被上诉人");
   view.choose(OutcomeList, 0);
   EXPECT_TRUE(view.visible(SecondAmountEdit));
   EXPECT_EQ(view.text(PlaintiffLabel), "原告");
+  EXPECT_EQ(view.text(FirstAmountLabel), "诉讼请求金额");
   // Another item hides the paragraph's inputs and empties its fields.
   choose(PropertyCase);
   EXPECT_FALSE(view.visible(PreservationFeeEdit));
