@@ -1,12 +1,15 @@
-// The cost of one keystroke on each fee tab: the change of the amount text,
-// the whole evaluation (on "案件受理费" with its read of the base amounts from
-// the hive) and the updates of the labels and result buttons; then the same
-// with the repaint of the page that follows. On "公告开庭日", a keystroke in
-// the evidence period: the plain sum, the counted date and its chain in a
-// year the notices do not cover. On "期限计算", a typed date: the count over
-// the official calendar and every text of the result. Prints the median and the 90th
-// percentile of many single keystrokes; the goal is a median under 100 µs.
+// The cost of one keystroke on each fee tab and on "其他费用" (a property
+// case, and its costs paragraph with three fees and two defendants): the
+// change of the amount text, the whole evaluation (on "案件受理费" with its
+// read of the base amounts from the hive) and the updates of the labels and
+// result buttons; then the same with the repaint of the page that follows.
+// On "公告开庭日", a keystroke in the evidence period: the plain sum, the
+// counted date and its chain in a year the notices do not cover. On
+// "期限计算", a typed date: the count over the official calendar and every
+// text of the result. Prints the median and the 90th percentile of many
+// single keystrokes; the goal is a median under 100 µs.
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,6 +29,7 @@
 #include "pages/base_amount_dialog.h"
 #include "pages/case_fee_page.h"
 #include "pages/hearing_date_page.h"
+#include "pages/other_charges_page.h"
 #include "pages/periods_page.h"
 #include "qt/dialog_host.h"
 #include "qt/page_host.h"
@@ -109,11 +114,15 @@ int main(int argc, char** argv) {
   auto* periods = new kelmora::PageHost(kelmora::periodsLayout(), desktop, &window);
   kelmora::PeriodsPage periodsPage(*periods, desktop);
   periods->setEvents(&periodsPage);
+  auto* otherCharges = new kelmora::PageHost(kelmora::otherChargesLayout(), desktop, &window);
+  kelmora::OtherChargesPage otherChargesPage(*otherCharges, desktop);
+  otherCharges->setEvents(&otherChargesPage);
   layout->addWidget(caseFees);
   layout->addWidget(applicationFees);
   layout->addWidget(hearingDate);
   layout->addWidget(periods);
-  window.resize(464, 1620);
+  layout->addWidget(otherCharges);
+  window.resize(464, 2160);
   window.show();
   QApplication::processEvents();
 
@@ -135,10 +144,36 @@ int main(int argc, char** argv) {
     Bench("期限计算", *periods->findChild<QLineEdit*>(QStringLiteral("startDateEdit")), *periods,
           dates);
   }
+  // A property case: its figure, basis and working.
+  Bench("其他费用 财产案件",
+        *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")), *otherCharges,
+        amounts);
+  // The costs paragraph: the item, a claim upheld in part, three fees, two
+  // defendants, the prepaid clause.
+  const auto lines = kelmora::otherChargesList();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].item == kelmora::OtherFeeItem::Shares) {
+      otherCharges->findChild<QComboBox*>(QStringLiteral("itemList"))
+          ->setCurrentIndex(static_cast<int>(i));
+    }
+  }
+  otherCharges->findChild<QComboBox*>(QStringLiteral("prepaidList"))->setCurrentIndex(1);
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("secondAmountEdit"))
+      ->setText(QStringLiteral("100000"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("preservationFeeEdit"))
+      ->setText(QStringLiteral("1520"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("noticeFeeEdit"))
+      ->setText(QStringLiteral("600"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("defendantEdit"))
+      ->setText(QStringLiteral("张三、李四"));
+  Bench("其他费用 负担段落",
+        *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")), *otherCharges,
+        amounts);
   // The pages go before their hosts, which the window destroys.
   caseFees->setEvents(nullptr);
   applicationFees->setEvents(nullptr);
   hearingDate->setEvents(nullptr);
   periods->setEvents(nullptr);
+  otherCharges->setEvents(nullptr);
   return 0;
 }

@@ -113,4 +113,11 @@ std::string yuanTextOfFen(std::int64_t fen, std::string_view decimalSymbol) {
   return exactYuanText(fen, 100, decimalSymbol);
 }
 
+std::string judgmentYuanText(std::int64_t fen, std::string_view decimalSymbol) {
+  std::string text = exactYuanText(fen, 100, decimalSymbol);
+  // One decimal ("12.5") gets its second digit.
+  if (fen % 10 == 0 && fen % 100 != 0) text += '0';
+  return text;
+}
+
 }  // namespace kelmora

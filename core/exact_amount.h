@@ -68,5 +68,8 @@ struct FineAmount {
 // regional settings give it.
 std::string yuanText(FineAmount amount, std::string_view decimalSymbol = ".");
 std::string yuanTextOfFen(std::int64_t fen, std::string_view decimalSymbol = ".");
+// A sum as a judgment writes it: whole yuan without decimals ("3300"),
+// anything else to the fen ("12.50", "0.05").
+std::string judgmentYuanText(std::int64_t fen, std::string_view decimalSymbol = ".");
 
 }  // namespace kelmora

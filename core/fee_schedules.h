@@ -42,6 +42,26 @@ inline constexpr std::array<FeeBand, 10> kPropertyCaseBands = {{
     {.aboveYuan = 20'000'000, .upToYuan = std::nullopt, .perCaseYuan = 0, .rate = {5, 1000}},
 }};
 
+// Article 14 (1) item 2, execution with an amount, as the Measures write it:
+// 50 yuan up to 10,000 yuan, then 1.5 %, 1 %, 0.5 % and 0.1 % on the parts.
+inline constexpr std::array<FeeBand, 5> kExecutionBands = {{
+    {.aboveYuan = 0, .upToYuan = 10'000, .perCaseYuan = 50, .rate = {0, 1}},
+    {.aboveYuan = 10'000, .upToYuan = 500'000, .perCaseYuan = 0, .rate = {15, 1000}},
+    {.aboveYuan = 500'000, .upToYuan = 5'000'000, .perCaseYuan = 0, .rate = {10, 1000}},
+    {.aboveYuan = 5'000'000, .upToYuan = 10'000'000, .perCaseYuan = 0, .rate = {5, 1000}},
+    {.aboveYuan = 10'000'000, .upToYuan = std::nullopt, .perCaseYuan = 0, .rate = {1, 1000}},
+}};
+
+// Article 14 (2), preservation: 30 yuan up to 1,000 yuan (and where no
+// property amount is involved), then 1 % and 0.5 % on the parts; the fee is
+// at most kPreservationCapYuan.
+inline constexpr std::array<FeeBand, 3> kPreservationBands = {{
+    {.aboveYuan = 0, .upToYuan = 1'000, .perCaseYuan = 30, .rate = {0, 1}},
+    {.aboveYuan = 1'000, .upToYuan = 100'000, .perCaseYuan = 0, .rate = {10, 1000}},
+    {.aboveYuan = 100'000, .upToYuan = std::nullopt, .perCaseYuan = 0, .rate = {5, 1000}},
+}};
+inline constexpr std::int64_t kPreservationCapYuan = 5'000;
+
 // Article 13 (1): property cases, the bands above. The first band's fee is
 // the 50 yuan exactly; every other band is evaluated in its folded form,
 // x × rate + constant, the constant holding the fees of the bands below (for

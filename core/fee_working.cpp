@@ -1,6 +1,8 @@
 #include "core/fee_working.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,8 +19,9 @@ namespace {
 constexpr std::int64_t unitsPerFen(FeeRate rate) {
   return FineAmount::kPerFen * rate.numerator / rate.denominator;
 }
-constexpr bool bandsAreExactInFineUnits() {
-  for (const FeeBand& band : kPropertyCaseBands) {
+template <std::size_t N>
+constexpr bool bandsAreExactInFineUnits(const std::array<FeeBand, N>& bands) {
+  for (const FeeBand& band : bands) {
     if ((FineAmount::kPerFen * band.rate.numerator) % band.rate.denominator != 0 ||
         unitsPerFen(band.rate) % 2 != 0 || FineAmount::ofYuan(band.perCaseYuan).units % 2 != 0) {
       return false;
@@ -26,13 +29,19 @@ constexpr bool bandsAreExactInFineUnits() {
   }
   return true;
 }
-static_assert(bandsAreExactInFineUnits());
+static_assert(bandsAreExactInFineUnits(kPropertyCaseBands));
+static_assert(bandsAreExactInFineUnits(kExecutionBands));
+static_assert(bandsAreExactInFineUnits(kPreservationBands));
 
 }  // namespace
 
 PropertyFeeWorking propertyFeeWorking(std::int64_t amountFen) {
+  return scheduleWorking(kPropertyCaseBands, amountFen);
+}
+
+PropertyFeeWorking scheduleWorking(std::span<const FeeBand> bands, std::int64_t amountFen) {
   PropertyFeeWorking working;
-  for (const FeeBand& band : kPropertyCaseBands) {
+  for (const FeeBand& band : bands) {
     const std::int64_t aboveFen = band.aboveYuan * 100;
     if (!working.lines.empty() && amountFen <= aboveFen) {
       break;

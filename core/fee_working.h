@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ struct PropertyFeeWorking {
 // amount lies above its lower bound (an amount on a band's upper bound ends
 // in that band, as PropertyCaseFee has it).
 PropertyFeeWorking propertyFeeWorking(std::int64_t amountFen);
+// The same for any progressive schedule of the Measures (kExecutionBands,
+// kPreservationBands): the bands are checked at compile time to be exact in
+// FineAmount.
+PropertyFeeWorking scheduleWorking(std::span<const FeeBand> bands, std::int64_t amountFen);
 
 // Exactly half of a band sum (every such sum is an even number of units).
 FineAmount halfOf(FineAmount sum);

@@ -32,10 +32,18 @@ constexpr ControlLayout kControls[] = {
 constexpr PageLayout kLayout{"aboutTab",        456,        288,      song(15, true),
                              PageFrame::Sunken, C::Default, kControls};
 
-// The tab "新办法": the text of the Measures, filling the tab.
+// The tab "新办法": one line on the numbering the Measures cite, and the
+// text of the Measures filling the rest of the tab. The Measures of 2006 cite
+// the Civil Procedure Law as numbered in 1991; in the law as amended in 2023
+// their 第五十五条第四款 is 第五十七条第四款 and their 第一百三十七条 is
+// 第一百五十四条.
 // clang-format off
 constexpr ControlLayout kLawTextControls[] = {
-    {.name = "lawTextView", .kind = K::Document, .x = 0, .y = 0, .width = 456, .height = 288,
+    {.name = "numberingNoteLabel", .kind = K::Label, .x = 4, .y = 2, .width = 448, .height = 26,
+     .text = "注：本办法所引民事诉讼法为1991年条文序号，第五十五条第四款现为第五十七条第四款，"
+             "第一百三十七条现为第一百五十四条（2023年修正）",
+     .font = song(12), .colour = C::Maroon, .wraps = true},
+    {.name = "lawTextView", .kind = K::Document, .x = 0, .y = 30, .width = 456, .height = 258,
      .text = "measures.txt", .font = song(13), .colour = C::Black, .fillsPage = true},
 };
 // clang-format on

@@ -31,7 +31,7 @@ constexpr ControlLayout kControls[] = {
     {.name = "optionsLabel", .kind = K::Label, .x = 19, .y = 72, .width = 26, .height = 13,
      .text = "选项", .font = song(13), .colour = C::Navy, .labelFor = "feeModeList"},
     {.name = "feeModeList", .kind = K::DropDownList, .x = 51, .y = 69, .width = 76, .height = 21,
-     .text = "全额交纳\n减半交纳", .font = song(13), .colour = C::Black, .background = C::InfoBackground},
+     .text = kFeeModeLines, .font = song(13), .colour = C::Black, .background = C::InfoBackground},
     {.name = "renderingList", .kind = K::DropDownList, .x = 133, .y = 69, .width = 81, .height = 21,
      .text = "小写金额\n大写金额", .font = song(13), .colour = C::Black, .background = C::InfoBackground},
     {.name = "baseAmountsLabel", .kind = K::Label, .x = 241, .y = 72, .width = 26, .height = 13,

@@ -58,6 +58,14 @@ struct ColourValue {
 };
 ColourValue colourValue(LayoutColour colour);
 
+// The lines of a fee mode list, as the fee tabs and "其他费用" show them.
+inline constexpr std::string_view kFeeModeLines = "全额交纳\n减半交纳";
+
+// A flat button's text wider than its place is drawn smaller, down to this
+// size, leaving this margin in its place.
+inline constexpr int kSmallestFittedPixels = 9;
+inline constexpr int kFittedTextMargin = 4;
+
 struct LayoutFont {
   std::string_view family = {};  // 宋体, 黑体 or 仿宋_GB2312, all with the GB2312 character set
   int pixels = 0;
@@ -87,12 +95,15 @@ struct ControlLayout {
   std::string_view labelFor = {};  // the input a label captions, which screen readers name by it
   int maxLength = 0;               // the most characters an edit takes; 0: no limit
   int firstItem = 0;               // the item a drop-down list shows at the start
-  bool hidden = false;             // hidden until the page shows it
-  bool beneath = false;            // lies beneath every other control (a watermark)
-  bool disabled = false;           // shown, but takes no input
-  bool wraps = false;              // a label whose text wraps within its place
-  bool fillsPage = false;          // grows and shrinks with its page
-  bool scrolls = false;            // a text view with a vertical scroll bar for a longer text
+  // A drop-down list's line that starts with this mark is a heading: shown,
+  // never picked (the list passes over it, with the keys and the pointer).
+  std::string_view headingMark = {};
+  bool hidden = false;     // hidden until the page shows it
+  bool beneath = false;    // lies beneath every other control (a watermark)
+  bool disabled = false;   // shown, but takes no input
+  bool wraps = false;      // a label whose text wraps within its place
+  bool fillsPage = false;  // grows and shrinks with its page
+  bool scrolls = false;    // a text view with a vertical scroll bar for a longer text
   PictureFit fit = PictureFit::Stretch;
   double date = 0;  // a date picker's or month calendar's designed value (an OLE date)
 };

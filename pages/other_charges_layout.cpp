@@ -1,9 +1,11 @@
 // The tab "其他费用". Its own font is 宋体 16 px, which the figure buttons take
 // as the fee tabs' result buttons do. From the top: the item list; the two
-// amount fields with the rendering and fee mode lists beside them; in the
-// result frame the figures (or the range, or the error, in the same place),
-// the legal basis, the working and the sentence for the judgment.
+// amount fields with the rendering and fee mode lists beside them; the
+// ground of a halved fee; in the result frame the figures (or the range, or
+// the error, in the same place), the legal basis, the working and the costs
+// paragraph; under it the paragraph's own inputs.
 #include <string>
+#include <vector>
 
 #include "pages/layout_fonts.h"
 #include "pages/layouts.h"
@@ -22,12 +24,9 @@ using C = LayoutColour;
 constexpr int kFirstItem = 1;
 
 std::string itemListText() {
-  std::string text;
-  for (const OtherChargesListLine& line : otherChargesList()) {
-    if (!text.empty()) text += '\n';
-    text += line.text;
-  }
-  return text;
+  std::vector<std::string> lines;
+  for (const OtherChargesListLine& line : otherChargesList()) lines.push_back(line.text);
+  return joinedLines(lines);
 }
 
 }  // namespace
@@ -38,14 +37,15 @@ const PageLayout& otherChargesLayout() {
   static const std::string items = itemListText();
   static const std::string_view firstCaption =
       otherFeeItem(*otherChargesList()[kFirstItem].item).fields[0];
+  static const std::string reasons = halvingReasonListText();
   // clang-format off
   static const ControlLayout controls[] = {
-      {.name = "resultFrame", .kind = K::Frame, .x = 10, .y = 82, .width = 436, .height = 200},
+      {.name = "resultFrame", .kind = K::Frame, .x = 10, .y = 107, .width = 436, .height = 246},
       {.name = "itemCaptionLabel", .kind = K::Label, .x = 14, .y = 10, .width = 26, .height = 13,
        .text = "项目", .font = song(13), .colour = C::Navy, .labelFor = "itemList"},
       {.name = "itemList", .kind = K::DropDownList, .x = 44, .y = 6, .width = 402, .height = 21,
        .text = items, .font = song(13), .colour = C::Black, .background = C::InfoBackground,
-       .firstItem = kFirstItem},
+       .firstItem = kFirstItem, .headingMark = kHeadingMark},
       {.name = "firstAmountLabel", .kind = K::Label, .x = 14, .y = 35, .width = 0, .height = 15,
        .text = firstCaption, .font = song(15, true), .colour = C::Navy,
        .labelFor = "firstAmountEdit"},
@@ -64,44 +64,84 @@ const PageLayout& otherChargesLayout() {
       {.name = "renderingList", .kind = K::DropDownList, .x = 360, .y = 32, .width = 86,
        .height = 21, .text = "小写金额\n大写金额", .font = song(13), .colour = C::Black,
        .background = C::InfoBackground},
-      // The shares of a halved fee; shown for the items that offer halving.
+      // A case acceptance fee in full or halved; shown for the items that offer halving.
       {.name = "feeModeList", .kind = K::DropDownList, .x = 360, .y = 57, .width = 86,
-       .height = 21, .text = "全额收取\n减半收取", .font = song(13), .colour = C::Black,
+       .height = 21, .text = kFeeModeLines, .font = song(13), .colour = C::Black,
+       .background = C::InfoBackground},
+      {.name = "halvingReasonLabel", .kind = K::Label, .x = 14, .y = 85, .width = 0, .height = 15,
+       .text = "减半事由", .font = song(15, true), .colour = C::Navy,
+       .labelFor = "halvingReasonList", .hidden = true},
+      {.name = "halvingReasonList", .kind = K::DropDownList, .x = 128, .y = 82, .width = 318,
+       .height = 21, .text = reasons, .font = song(13), .colour = C::Black,
+       .background = C::InfoBackground, .firstItem = 1, .hidden = true},
+      // The costs paragraph's own inputs, under its result: the other fees,
+      // the parties, how the case ends.
+      {.name = "preservationFeeLabel", .kind = K::Label, .x = 14, .y = 361, .width = 0,
+       .height = 15, .text = "财产保全费", .font = song(15, true), .colour = C::Navy,
+       .labelFor = "preservationFeeEdit", .hidden = true},
+      {.name = "preservationFeeEdit", .kind = K::Edit, .x = 128, .y = 357, .width = 110,
+       .height = 23, .font = song(17, true), .colour = C::Black, .hidden = true},
+      {.name = "preservationFeeUnit", .kind = K::Label, .x = 242, .y = 360, .width = 16,
+       .height = 16, .text = "元", .font = hei(16), .colour = C::Navy, .hidden = true},
+      {.name = "noticeFeeLabel", .kind = K::Label, .x = 270, .y = 361, .width = 0, .height = 15,
+       .text = "公告费", .font = song(15, true), .colour = C::Navy, .labelFor = "noticeFeeEdit",
+       .hidden = true},
+      {.name = "noticeFeeEdit", .kind = K::Edit, .x = 318, .y = 357, .width = 108, .height = 23,
+       .font = song(17, true), .colour = C::Black, .hidden = true},
+      {.name = "noticeFeeUnit", .kind = K::Label, .x = 430, .y = 360, .width = 16, .height = 16,
+       .text = "元", .font = hei(16), .colour = C::Navy, .hidden = true},
+      {.name = "plaintiffLabel", .kind = K::Label, .x = 14, .y = 386, .width = 0, .height = 15,
+       .text = "原告", .font = song(15, true), .colour = C::Navy, .labelFor = "plaintiffEdit",
+       .hidden = true},
+      {.name = "plaintiffEdit", .kind = K::Edit, .x = 74, .y = 382, .width = 150, .height = 23,
+       .font = song(15), .colour = C::Black, .hint = "当事人名称，可不填；多人以顿号分隔",
+       .hidden = true},
+      {.name = "defendantLabel", .kind = K::Label, .x = 234, .y = 386, .width = 0, .height = 15,
+       .text = "被告", .font = song(15, true), .colour = C::Navy, .labelFor = "defendantEdit",
+       .hidden = true},
+      {.name = "defendantEdit", .kind = K::Edit, .x = 300, .y = 382, .width = 146, .height = 23,
+       .font = song(15), .colour = C::Black, .hint = "当事人名称，可不填；多名被告以顿号分隔，平均分担",
+       .hidden = true},
+      {.name = "outcomeList", .kind = K::DropDownList, .x = 14, .y = 408, .width = 236,
+       .height = 21, .text = outcomeListText(), .font = song(13), .colour = C::Black,
+       .background = C::InfoBackground, .hidden = true},
+      {.name = "prepaidList", .kind = K::DropDownList, .x = 256, .y = 408, .width = 190,
+       .height = 21, .text = prepaidListText(), .font = song(13), .colour = C::Black,
        .background = C::InfoBackground, .hidden = true},
       // A range stands where the figures stand, and so does an error, alone;
       // both lie under the figure buttons, which take the pointer.
-      {.name = "rangeLabel", .kind = K::Label, .x = 18, .y = 88, .width = 416, .height = 40,
+      {.name = "rangeLabel", .kind = K::Label, .x = 18, .y = 113, .width = 416, .height = 40,
        .font = song(15), .colour = C::Black, .wraps = true},
-      {.name = "errorLabel", .kind = K::Label, .x = 18, .y = 88, .width = 416, .height = 40,
+      {.name = "errorLabel", .kind = K::Label, .x = 18, .y = 113, .width = 416, .height = 40,
        .font = song(15), .colour = C::Red, .wraps = true},
-      {.name = "firstFigureLabel", .kind = K::Label, .x = 18, .y = 88, .width = 0, .height = 15,
+      {.name = "firstFigureLabel", .kind = K::Label, .x = 18, .y = 113, .width = 0, .height = 15,
        .font = song(15), .colour = C::Black, .hidden = true},
-      {.name = "firstFigureButton", .kind = K::FlatButton, .x = 138, .y = 85, .width = 306,
+      {.name = "firstFigureButton", .kind = K::FlatButton, .x = 118, .y = 110, .width = 326,
        .height = 21, .font = song(16), .colour = C::Black, .hint = kResultButtonHint,
        .hidden = true},
-      {.name = "secondFigureLabel", .kind = K::Label, .x = 18, .y = 109, .width = 0, .height = 15,
+      {.name = "secondFigureLabel", .kind = K::Label, .x = 18, .y = 134, .width = 0, .height = 15,
        .font = song(15), .colour = C::Black, .hidden = true},
-      {.name = "secondFigureButton", .kind = K::FlatButton, .x = 138, .y = 106, .width = 306,
+      {.name = "secondFigureButton", .kind = K::FlatButton, .x = 118, .y = 131, .width = 326,
        .height = 21, .font = song(16), .colour = C::Black, .hint = kResultButtonHint,
        .hidden = true},
-      {.name = "thirdFigureLabel", .kind = K::Label, .x = 18, .y = 130, .width = 0, .height = 15,
+      {.name = "thirdFigureLabel", .kind = K::Label, .x = 18, .y = 155, .width = 0, .height = 15,
        .font = song(15), .colour = C::Black, .hidden = true},
-      {.name = "thirdFigureButton", .kind = K::FlatButton, .x = 138, .y = 127, .width = 306,
+      {.name = "thirdFigureButton", .kind = K::FlatButton, .x = 118, .y = 152, .width = 326,
        .height = 21, .font = song(16), .colour = C::Black, .hint = kResultButtonHint,
        .hidden = true},
-      {.name = "basisLabel", .kind = K::Label, .x = 18, .y = 151, .width = 0, .height = 13,
+      {.name = "basisLabel", .kind = K::Label, .x = 18, .y = 176, .width = 0, .height = 13,
        .font = song(13), .colour = C::Maroon},
-      {.name = "workingView", .kind = K::TextView, .x = 14, .y = 166, .width = 428, .height = 86,
+      {.name = "workingView", .kind = K::TextView, .x = 14, .y = 191, .width = 428, .height = 50,
        .font = song(12), .colour = C::Black, .background = C::ButtonFace, .hidden = true,
        .scrolls = true},
-      {.name = "judgmentLabel", .kind = K::Label, .x = 18, .y = 254, .width = 380, .height = 26,
+      {.name = "judgmentLabel", .kind = K::Label, .x = 18, .y = 244, .width = 380, .height = 106,
        .font = song(12), .colour = C::Black, .wraps = true},
-      {.name = "judgmentCopyButton", .kind = K::FlatButton, .x = 402, .y = 250, .width = 38,
+      {.name = "judgmentCopyButton", .kind = K::FlatButton, .x = 402, .y = 244, .width = 38,
        .height = 22, .text = "复制", .font = song(13), .colour = C::Black,
        .hint = kResultButtonHint, .hidden = true},
   };
   // clang-format on
-  static const PageLayout layout{"otherChargesTab", 456,      288,     song(16),
+  static const PageLayout layout{"otherChargesTab", 456,      434,     song(16),
                                  PageFrame::Sunken, C::Black, controls};
   return layout;
 }

@@ -40,23 +40,42 @@ std::vector<OtherChargesListLine> makeList() {
   for (const OtherFeeItemInfo& info : otherFeeItems()) {
     if (info.group != group) {
       group = info.group;
-      lines.push_back({"【" + std::string(group) + "】", std::nullopt});
+      lines.push_back({std::string(kHeadingMark) + std::string(group) + "】", std::nullopt});
     }
-    lines.push_back({std::string(info.label), info.item});
+    lines.push_back({itemLabel(info), info.item});
   }
   return lines;
 }
 
-std::string joinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
+// The paragraph's own inputs: shown for the costs of a case only.
+constexpr OtherChargesControl kParagraphControls[] = {
+    PreservationFeeLabel, PreservationFeeEdit, PreservationFeeUnit, NoticeFeeLabel,
+    NoticeFeeEdit,        NoticeFeeUnit,       PlaintiffLabel,      PlaintiffEdit,
+    DefendantLabel,       DefendantEdit,       OutcomeList,         PrepaidList};
+
+bool isParagraphEdit(OtherChargesControl control) {
+  return control == PreservationFeeEdit || control == NoticeFeeEdit || control == PlaintiffEdit ||
+         control == DefendantEdit;
 }
 
 }  // namespace
+
+std::string_view outcomeListText() {
+  return "判决：按支持金额比例分担（实务）\n"
+         "判决：被告负担支持额的受理费（实务）\n"
+         "准许撤诉，原告负担（第三十四条）\n"
+         "调解：被告负担（第三十一条）\n"
+         "调解：双方各半（第三十一条）\n"
+         "二审：驳回上诉，上诉人负担";
+}
+
+std::string_view prepaidListText() { return "不写预交情况\n原告已预交，被告迳付原告"; }
+
+std::string halvingReasonListText() {
+  std::vector<std::string> lines;
+  for (const HalvingReasonInfo& reason : halvingReasons()) lines.emplace_back(reason.label);
+  return joinedLines(lines);
+}
 
 std::span<const OtherChargesListLine> otherChargesList() {
   static const std::vector<OtherChargesListLine> lines = makeList();
@@ -74,7 +93,10 @@ OtherChargesPage::OtherChargesPage(Screen& screen, Desktop& desktop)
 
 void OtherChargesPage::changed(OtherChargesControl control) {
   // A field the item does not use is emptied as it goes; that says nothing.
-  if ((control == FirstAmountEdit || control == SecondAmountEdit) && inUse(control)) evaluate();
+  if ((control == FirstAmountEdit || control == SecondAmountEdit || isParagraphEdit(control)) &&
+      inUse(control)) {
+    evaluate();
+  }
 }
 
 void OtherChargesPage::closed(OtherChargesControl control) { followList(control, true); }
@@ -90,7 +112,12 @@ void OtherChargesPage::followList(OtherChargesControl list, bool focusFirstEmpty
       if (focusFirstEmptyField) moveFocusToFirstEmptyField();
       evaluateUnguarded();
     });
-  } else if (list == RenderingList || list == FeeModeList) {
+  } else if (list == FeeModeList || list == OutcomeList) {
+    runGuarded(desktop_, [this] {
+      showHalvingAndParties();
+      evaluateUnguarded();
+    });
+  } else if (list == RenderingList || list == HalvingReasonList || list == PrepaidList) {
     evaluate();
   }
 }
@@ -129,7 +156,14 @@ std::optional<OtherFeeItem> OtherChargesPage::chosenItem() const {
 bool OtherChargesPage::inUse(OtherChargesControl field) const {
   const std::optional<OtherFeeItem> item = chosenItem();
   if (!item) return false;
-  const int count = otherFeeItem(*item).fieldCount();
+  const OtherFeeItemInfo& info = otherFeeItem(*item);
+  if (isParagraphEdit(field)) return info.kind == OtherFeeKind::Shares;
+  const int count = info.fieldCount();
+  if (field == SecondAmountEdit && info.kind == OtherFeeKind::Shares) {
+    // The amount upheld is a judgment's.
+    return selectedOutcome() == CostsOutcome::JudgmentSharedByProportion ||
+           selectedOutcome() == CostsOutcome::JudgmentFeeOnAmountUpheld;
+  }
   return field == FirstAmountEdit ? count >= 1 : field == SecondAmountEdit && count >= 2;
 }
 
@@ -151,6 +185,43 @@ void OtherChargesPage::showFieldsOfChosenItem() {
     view_.setVisible(field.unit, used);
   }
   view_.setVisible(FeeModeList, info != nullptr && info->offersHalving);
+  const bool paragraph = info != nullptr && info->kind == OtherFeeKind::Shares;
+  for (const OtherChargesControl control : kParagraphControls) {
+    if (!paragraph && isParagraphEdit(control)) view_.setText(control, "");
+    view_.setVisible(control, paragraph);
+  }
+  showHalvingAndParties();
+}
+
+CostsOutcome OtherChargesPage::selectedOutcome() const {
+  const int index = view_.selectedIndex(OutcomeList);
+  return index < 0 ? CostsOutcome::JudgmentSharedByProportion : static_cast<CostsOutcome>(index);
+}
+
+void OtherChargesPage::showHalvingAndParties() {
+  const std::optional<OtherFeeItem> item = chosenItem();
+  const OtherFeeItemInfo* info = item ? &otherFeeItem(*item) : nullptr;
+  const bool paragraph = info != nullptr && info->kind == OtherFeeKind::Shares;
+  const CostsOutcome outcome = selectedOutcome();
+  // A withdrawal and a mediation halve by Article 15 whatever the list says.
+  const bool halvedByOutcome = paragraph && (outcome == CostsOutcome::Withdrawal ||
+                                             outcome == CostsOutcome::MediationDefendantBears ||
+                                             outcome == CostsOutcome::MediationSharedEqually);
+  const bool halved = info != nullptr && info->offersHalving && !halvedByOutcome &&
+                      view_.selectedIndex(FeeModeList) == kHalvedFee;
+  view_.setVisible(HalvingReasonLabel, halved);
+  view_.setVisible(HalvingReasonList, halved);
+  if (paragraph) {
+    const bool secondInstance = outcome == CostsOutcome::SecondInstanceAppealDismissed;
+    view_.setText(FirstAmountLabel, secondInstance ? "上诉请求金额" : info->fields[0]);
+    view_.setText(PlaintiffLabel, secondInstance ? "上诉人" : "原告");
+    view_.setText(DefendantLabel, secondInstance ? "被上诉人" : "被告");
+    const bool upheldShown = inUse(SecondAmountEdit);
+    if (!upheldShown) view_.setText(SecondAmountEdit, "");
+    view_.setVisible(SecondAmountLabel, upheldShown);
+    view_.setVisible(SecondAmountEdit, upheldShown);
+    view_.setVisible(SecondUnitLabel, upheldShown);
+  }
 }
 
 void OtherChargesPage::moveFocusToFirstEmptyField() {
@@ -166,22 +237,38 @@ void OtherChargesPage::moveFocusToFirstEmptyField() {
 void OtherChargesPage::evaluateUnguarded() {
   const std::optional<OtherFeeItem> item = chosenItem();
   if (!item) {
-    showOnly(kChooseAnItem);
+    showOnly(kChooseAnItem, true);
     return;
   }
   const OtherFeeItemInfo& info = otherFeeItem(*item);
   const std::string first = inUse(FirstAmountEdit) ? view_.text(FirstAmountEdit) : std::string();
   const std::string second = inUse(SecondAmountEdit) ? view_.text(SecondAmountEdit) : std::string();
   const std::string decimalSymbol = desktop_.decimalSymbol();
+  const bool paragraph = info.kind == OtherFeeKind::Shares;
+  const std::string preservation = paragraph ? view_.text(PreservationFeeEdit) : std::string();
+  const std::string notice = paragraph ? view_.text(NoticeFeeEdit) : std::string();
+  const std::string plaintiffs = paragraph ? view_.text(PlaintiffEdit) : std::string();
+  const std::string defendants = paragraph ? view_.text(DefendantEdit) : std::string();
+  const int reason = view_.selectedIndex(HalvingReasonList);
   const OtherFeeResult result = evaluateOtherFee({
       .item = *item,
       .firstAmount = first,
       .secondAmount = second,
       .halved = info.offersHalving && view_.selectedIndex(FeeModeList) == kHalvedFee,
+      .halvingReason =
+          reason < 0 ? HalvingReason::SimplifiedProcedure : static_cast<HalvingReason>(reason),
       .decimalSymbol = decimalSymbol,
+      .costs = {.preservationFee = preservation,
+                .noticeFee = notice,
+                .plaintiffs = plaintiffs,
+                .defendants = defendants,
+                .outcome = selectedOutcome(),
+                .prepaid = view_.selectedIndex(PrepaidList) == 1
+                               ? PrepaidClause::DefendantPaysPlaintiff
+                               : PrepaidClause::None},
   });
   if (!result.error.empty()) {
-    showOnly(result.error);
+    showOnly(result.error, result.errorIsPrompt);
     return;
   }
   showResult(result, decimalSymbol);
@@ -213,7 +300,7 @@ void OtherChargesPage::showResult(const OtherFeeResult& result, std::string_view
   }
 }
 
-void OtherChargesPage::showOnly(std::string_view error) {
+void OtherChargesPage::showOnly(std::string_view error, bool prompt) {
   hideFigureRowsFrom(0);
   view_.setText(RangeLabel, "");
   view_.setText(BasisLabel, "");
@@ -222,6 +309,8 @@ void OtherChargesPage::showOnly(std::string_view error) {
   view_.setText(JudgmentLabel, "");
   hideButton(JudgmentCopyButton);
   view_.setText(ErrorLabel, error);
+  // What to type next is no error: it is not red.
+  view_.setTextColour(ErrorLabel, prompt ? TextColour::Black : TextColour::Red);
 }
 
 void OtherChargesPage::hideFigureRowsFrom(std::size_t first) {

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/other_fee_items.h"
 #include "pages/desktop.h"
-#include "pages/other_fee_items.h"
 #include "pages/other_fee_result.h"
 #include "pages/page_events.h"
 #include "pages/result_buttons.h"
@@ -26,27 +26,41 @@
 
 namespace kelmora {
 
-#define KELMORA_OTHER_CHARGES_ROLES(X)                                   \
-  X(ItemList, "itemList") /* the groups' headings and their items */     \
-  X(FirstAmountLabel, "firstAmountLabel")                                \
-  X(FirstAmountEdit, "firstAmountEdit")                                  \
-  X(FirstUnitLabel, "firstUnitLabel")                                    \
-  X(SecondAmountLabel, "secondAmountLabel")                              \
-  X(SecondAmountEdit, "secondAmountEdit")                                \
-  X(SecondUnitLabel, "secondUnitLabel")                                  \
-  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */ \
-  X(FeeModeList, "feeModeList")     /* "全额收取", "减半收取" */ \
-  X(FirstFigureLabel, "firstFigureLabel")                                \
-  X(FirstFigureButton, "firstFigureButton")                              \
-  X(SecondFigureLabel, "secondFigureLabel")                              \
-  X(SecondFigureButton, "secondFigureButton")                            \
-  X(ThirdFigureLabel, "thirdFigureLabel")                                \
-  X(ThirdFigureButton, "thirdFigureButton")                              \
-  X(RangeLabel, "rangeLabel")                                            \
-  X(BasisLabel, "basisLabel")                                            \
-  X(WorkingView, "workingView")                                          \
-  X(JudgmentLabel, "judgmentLabel")                                      \
-  X(JudgmentCopyButton, "judgmentCopyButton")                            \
+#define KELMORA_OTHER_CHARGES_ROLES(X)                                        \
+  X(ItemList, "itemList") /* the groups' headings and their items */          \
+  X(FirstAmountLabel, "firstAmountLabel")                                     \
+  X(FirstAmountEdit, "firstAmountEdit")                                       \
+  X(FirstUnitLabel, "firstUnitLabel")                                         \
+  X(SecondAmountLabel, "secondAmountLabel")                                   \
+  X(SecondAmountEdit, "secondAmountEdit")                                     \
+  X(SecondUnitLabel, "secondUnitLabel")                                       \
+  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */      \
+  X(FeeModeList, "feeModeList")     /* "全额交纳", "减半交纳" */      \
+  X(HalvingReasonLabel, "halvingReasonLabel")                                 \
+  X(HalvingReasonList, "halvingReasonList") /* Articles 15, 16, 18 */         \
+  X(PreservationFeeLabel, "preservationFeeLabel")                             \
+  X(PreservationFeeEdit, "preservationFeeEdit")                               \
+  X(PreservationFeeUnit, "preservationFeeUnit")                               \
+  X(NoticeFeeLabel, "noticeFeeLabel")                                         \
+  X(NoticeFeeEdit, "noticeFeeEdit")                                           \
+  X(NoticeFeeUnit, "noticeFeeUnit")                                           \
+  X(PlaintiffLabel, "plaintiffLabel")                                         \
+  X(PlaintiffEdit, "plaintiffEdit")                                           \
+  X(DefendantLabel, "defendantLabel")                                         \
+  X(DefendantEdit, "defendantEdit")                                           \
+  X(OutcomeList, "outcomeList") /* how the case ends: CostsOutcome */         \
+  X(PrepaidList, "prepaidList") /* the prepaid fee's clause: PrepaidClause */ \
+  X(FirstFigureLabel, "firstFigureLabel")                                     \
+  X(FirstFigureButton, "firstFigureButton")                                   \
+  X(SecondFigureLabel, "secondFigureLabel")                                   \
+  X(SecondFigureButton, "secondFigureButton")                                 \
+  X(ThirdFigureLabel, "thirdFigureLabel")                                     \
+  X(ThirdFigureButton, "thirdFigureButton")                                   \
+  X(RangeLabel, "rangeLabel")                                                 \
+  X(BasisLabel, "basisLabel")                                                 \
+  X(WorkingView, "workingView")                                               \
+  X(JudgmentLabel, "judgmentLabel")                                           \
+  X(JudgmentCopyButton, "judgmentCopyButton")                                 \
   X(ErrorLabel, "errorLabel")
 KELMORA_DECLARE_ROLES(OtherChargesControl, KELMORA_OTHER_CHARGES_ROLES)
 
@@ -90,10 +104,14 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
   // one) and evaluates; the other two lists evaluate.
   void followList(OtherChargesControl list, bool focusFirstEmptyField);
   void showFieldsOfChosenItem();
+  // The ground of halving while the fee is halved; the parties' captions of
+  // the instance.
+  void showHalvingAndParties();
   void moveFocusToFirstEmptyField();
   void evaluateUnguarded();
   void showResult(const OtherFeeResult& result, std::string_view decimalSymbol);
-  void showOnly(std::string_view error);
+  void showOnly(std::string_view error, bool prompt);
+  CostsOutcome selectedOutcome() const;
   void hideFigureRowsFrom(std::size_t first);
   void hideButton(OtherChargesControl button);
 
@@ -102,7 +120,17 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
   ResultButtons<OtherChargesControl> resultButtons_;
 };
 
-// The error a group's heading gives when it is chosen.
+// The lines of the outcome and prepaid lists, in the order of CostsOutcome
+// and PrepaidClause; of the list of the grounds of halving.
+std::string_view outcomeListText();
+std::string_view prepaidListText();
+std::string halvingReasonListText();
+
+// A group's heading in the item list starts with this mark; the list never
+// picks it.
+inline constexpr std::string_view kHeadingMark = "【";
+
+// The prompt a group's heading gives when it is chosen.
 inline constexpr char kChooseAnItem[] = "请选择标题下的一个计算项目";
 
 }  // namespace kelmora

@@ -1,19 +1,26 @@
 #include "pages/other_fee_result.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/amount_texts.h"
 #include "core/exact_amount.h"
 #include "core/fee_schedules.h"
 #include "core/fee_working.h"
+#include "core/utf8.h"
 
 namespace kelmora {
 namespace {
+
+// The first field of the costs paragraph in the second instance.
+constexpr std::string_view kAppealAmount = "上诉请求金额";
 
 // Article 14 (6): the bankruptcy fee is at most 300,000 yuan.
 constexpr std::int64_t kBankruptcyCapYuan = 300'000;
@@ -26,30 +33,60 @@ std::string yuanBoundText(std::int64_t yuan) {
   return std::to_string(yuan) + "元";
 }
 
+// The characters an amount is written with: digits, blanks, sign, point or
+// comma, exponent. Another one is named in the error.
+bool amountCharacter(char32_t c) {
+  return (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '+' || c == '-' || c == '.' ||
+         c == ',' || c == 'e' || c == 'E';
+}
+
+// The first character of the text that no amount is written with; empty when
+// there is none.
+std::string strangeCharacter(std::string_view text, std::string_view decimalSymbol) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character c = decodeUtf8(text, at);
+    const std::size_t length = c.length == 0 ? 1 : c.length;
+    const std::string_view bytes = text.substr(at, length);
+    if (c.length == 0 || (!amountCharacter(c.code) && bytes != decimalSymbol)) {
+      return c.length == 0 ? std::string("?") : std::string(bytes);
+    }
+    at += length;
+  }
+  return {};
+}
+
 // A typed amount of one field, or what is wrong with it.
 struct FieldReading {
-  ExactAmount amount;
+  std::optional<ExactAmount> amount;  // none: an optional field left empty
   std::string error;
+  bool prompt = false;
 };
 
-FieldReading readField(std::string_view label, std::string_view text,
-                       std::string_view decimalSymbol, bool zeroAllowed) {
+FieldReading readField(std::string_view label, std::string_view typed,
+                       std::string_view decimalSymbol, bool zeroAllowed, bool optional) {
   FieldReading reading;
   const std::string name(label);
-  if (text.empty()) {
-    reading.error = "请输入" + name;
+  if (typed.empty()) {
+    if (!optional) {
+      reading.error = "请输入" + name;
+      reading.prompt = true;
+    }
     return reading;
   }
-  reading.amount = readExactAmount(text, decimalSymbol);
-  switch (reading.amount.problem) {
+  const std::string text = halfWidthDigits(typed);
+  const ExactAmount amount = readExactAmount(text, decimalSymbol);
+  switch (amount.problem) {
     case AmountProblem::None:
-      if (reading.amount.fen == 0 && !zeroAllowed) {
+      if (amount.fen == 0 && !zeroAllowed) {
         reading.error = name + "不能为0";
       }
       break;
-    case AmountProblem::NotANumber:
-      reading.error = name + "填写有误";
+    case AmountProblem::NotANumber: {
+      const std::string strange = strangeCharacter(text, decimalSymbol);
+      reading.error =
+          strange.empty() ? name + "填写有误" : name + "中有无法识别的字符“" + strange + "”";
       break;
+    }
     case AmountProblem::Negative:
       reading.error = name + "不能为负数";
       break;
@@ -60,21 +97,68 @@ FieldReading readField(std::string_view label, std::string_view text,
       reading.error = name + "只能精确到分";
       break;
   }
+  if (reading.error.empty()) reading.amount = amount;
   return reading;
+}
+
+// The parties' names typed into one field: "张三、李四" is two.
+std::vector<std::string> namesOf(std::string_view typed) {
+  std::vector<std::string> names;
+  std::string name;
+  const auto flush = [&] {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      names.push_back(name.substr(first, name.find_last_not_of(' ') + 1 - first));
+    }
+    name.clear();
+  };
+  for (std::size_t at = 0; at < typed.size();) {
+    const Utf8Character c = decodeUtf8(typed, at);
+    const std::size_t length = c.length == 0 ? 1 : c.length;
+    if (c.code == U'、' || c.code == U'，' || c.code == ',' || c.code == U'；' || c.code == ';') {
+      flush();
+    } else {
+      name += typed.substr(at, length);
+    }
+    at += length;
+  }
+  flush();
+  return names;
+}
+
+// One fee of the paragraph and the share of each party in it.
+struct ParagraphFee {
+  std::string text;       // 案件受理费3300元, 案件受理费3300元，减半收取计1650元
+  std::string shortText;  // the same in a list: 案件受理费减半收取计1650元
+  std::int64_t fen = 0;
+  std::vector<std::int64_t> shares;  // the plaintiffs' first, then each defendant's
+};
+
+// Splits a sum in equal whole fen; the first ones take the fen left over.
+std::vector<std::int64_t> equalShares(std::int64_t fen, std::size_t count) {
+  std::vector<std::int64_t> shares(count, fen / static_cast<std::int64_t>(count));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(fen % static_cast<std::int64_t>(count));
+       ++i) {
+    ++shares[i];
+  }
+  return shares;
 }
 
 // Builds the result of one evaluation.
 class Evaluation {
  public:
   Evaluation(const OtherFeeInput& input, const OtherFeeItemInfo& info)
-      : input_(input), info_(info), separator_(input.decimalSymbol) {
-    result_.basis = std::string(info.basis);
+      : input_(input),
+        info_(info),
+        separator_(input.decimalSymbol),
+        halved_(input.halved && info.offersHalving) {
+    result_.basis = itemBasis(info);
   }
 
   OtherFeeResult run() {
     switch (info_.kind) {
       case OtherFeeKind::Fixed:
-        figure(std::string(info_.feeName), info_.lowestYuan * 100);
+        fixed();
         break;
       case OtherFeeKind::Range:
         range();
@@ -88,6 +172,15 @@ class Evaluation {
       case OtherFeeKind::Bankruptcy:
         if (const auto amount = field(0, false)) bankruptcy(*amount);
         break;
+      case OtherFeeKind::ExecutionFee:
+        if (const auto amount = field(0, false)) execution(*amount);
+        break;
+      case OtherFeeKind::PreservationFee:
+        preservation();
+        break;
+      case OtherFeeKind::PaymentOrderFee:
+        if (const auto amount = field(0, false)) paymentOrder(*amount);
+        break;
       case OtherFeeKind::ChangedClaim:
         changedClaim();
         break;
@@ -98,26 +191,35 @@ class Evaluation {
     if (!result_.error.empty()) {
       OtherFeeResult failed;
       failed.error = std::move(result_.error);
+      failed.errorIsPrompt = result_.errorIsPrompt;
       return failed;
     }
     return std::move(result_);
   }
 
  private:
-  std::optional<ExactAmount> field(int index, bool zeroAllowed) {
+  std::optional<ExactAmount> read(std::string_view label, std::string_view text, bool zeroAllowed,
+                                  bool optional, bool* empty = nullptr) {
     if (!result_.error.empty()) return std::nullopt;
-    const std::string_view text = index == 0 ? input_.firstAmount : input_.secondAmount;
-    FieldReading reading = readField(info_.fields[static_cast<std::size_t>(index)], text,
-                                     input_.decimalSymbol, zeroAllowed);
+    FieldReading reading = readField(label, text, input_.decimalSymbol, zeroAllowed, optional);
     if (!reading.error.empty()) {
       result_.error = std::move(reading.error);
+      result_.errorIsPrompt = reading.prompt;
       return std::nullopt;
     }
+    if (empty != nullptr) *empty = !reading.amount.has_value();
     return reading.amount;
+  }
+  std::optional<ExactAmount> field(int index, bool zeroAllowed) {
+    const std::string_view text = index == 0 ? input_.firstAmount : input_.secondAmount;
+    return read(info_.fields[static_cast<std::size_t>(index)], text, zeroAllowed, false);
   }
 
   std::string yuan(FineAmount amount) const { return yuanText(amount, separator_) + "元"; }
   std::string yuanOf(std::int64_t fen) const { return yuanTextOfFen(fen, separator_) + "元"; }
+  std::string judgmentYuan(std::int64_t fen) const {
+    return judgmentYuanText(fen, separator_) + "元";
+  }
 
   void figure(std::string caption, std::int64_t fen, std::optional<double> feeTabValue = {}) {
     result_.figures.push_back({std::move(caption), fen, feeTabValue});
@@ -134,17 +236,56 @@ class Evaluation {
     return text;
   }
 
-  void range() {
-    result_.range = yuanBoundText(info_.lowestYuan) + "至" + yuanBoundText(info_.highestYuan);
-    if (info_.provinceSetsFee) {
-      result_.range += "，省、自治区、直辖市人民政府可以在此幅度内制定具体交纳标准";
+  // A halved case acceptance fee: the basis names the ground, the working
+  // says it and that grounds do not add up.
+  void halvingGround() {
+    const HalvingReasonInfo& reason = halvingReason(input_.halvingReason);
+    result_.basis += "、" + std::string(reason.article);
+    line("减半事由：" + std::string(reason.label));
+    if (input_.halvingReason == HalvingReason::CounterclaimOrThirdParty) {
+      line("反诉、第三人的请求分别减半交纳，本诉的案件受理费不因此减半");
     }
+    line(std::string(kHalvedOnceLine));
   }
 
-  // The bands of the property-case schedule and their exact sum, beside the
-  // fee the fee tabs show for the same text.
-  FineAmount propertyWorking(const ExactAmount& amount, double fee) {
-    const PropertyFeeWorking working = propertyFeeWorking(amount.fen);
+  void fixed() {
+    const std::int64_t fen = info_.lowestYuan * 100;
+    figure(std::string(info_.feeName), fen);
+    if (!halved_) return;
+    line("减半：" + yuanOf(fen) + "÷2=" + yuanOf(fen / 2));
+    figure("减半交纳", fen / 2);
+    halvingGround();
+  }
+
+  void range() {
+    std::int64_t lowest = info_.lowestYuan * 100;
+    std::int64_t highest = info_.highestYuan * 100;
+    if (halved_) {
+      lowest /= 2;
+      highest /= 2;
+      result_.range = "减半交纳：" + yuanOf(lowest) + "至" + yuanOf(highest) + "（全额" +
+                      yuanBoundText(info_.lowestYuan) + "至" + yuanBoundText(info_.highestYuan) +
+                      "）";
+    } else {
+      result_.range = yuanBoundText(info_.lowestYuan) + "至" + yuanBoundText(info_.highestYuan);
+    }
+    if (info_.provinceSetsFee) {
+      result_.range += "，省、自治区、直辖市人民政府可以在此幅度内制定具体交纳标准";
+      result_.basis += "、第十三条第二款";
+    }
+    for (std::string_view note = info_.note; !note.empty();) {
+      const std::size_t end = note.find('\n');
+      line(std::string(note.substr(0, end)));
+      note = end == std::string_view::npos ? std::string_view() : note.substr(end + 1);
+    }
+    if (halved_) halvingGround();
+  }
+
+  // The bands of a schedule and their exact sum, beside the fee the fee tabs
+  // show for the same text.
+  FineAmount scheduleLines(std::span<const FeeBand> bands, const ExactAmount& amount,
+                           std::int64_t shownFen) {
+    const PropertyFeeWorking working = scheduleWorking(bands, amount.fen);
     for (const PropertyBandLine& band : working.lines) {
       const FeeBand& bounds = band.band;
       std::string text =
@@ -163,8 +304,11 @@ class Evaluation {
               yuan(band.value);
       line(std::move(text));
     }
-    line("合计：" + exactAndShown(working.sum, feeFen(fee)));
+    line("合计：" + exactAndShown(working.sum, shownFen));
     return working.sum;
+  }
+  FineAmount propertyWorking(const ExactAmount& amount, double fee) {
+    return scheduleLines(kPropertyCaseBands, amount, feeFen(fee));
   }
 
   // Half of the fee as the case fee tab halves it: half of its double.
@@ -176,8 +320,12 @@ class Evaluation {
 
   void propertyFee(const ExactAmount& amount) {
     const double fee = PropertyCaseFee(amount.value);
-    propertyWorking(amount, fee);
+    const FineAmount sum = propertyWorking(amount, fee);
     figure(std::string(info_.feeName), feeFen(fee), fee);
+    if (!halved_) return;
+    const double half = halving(sum, fee);
+    figure("减半交纳", feeFen(half), half);
+    halvingGround();
   }
 
   void halvedPropertyFee(const ExactAmount& amount) {
@@ -185,6 +333,9 @@ class Evaluation {
     const double half = halving(propertyWorking(amount, fee), fee);
     figure(std::string(info_.feeName), feeFen(fee), fee);
     figure("减半交纳", feeFen(half), half);
+    if (info_.item == OtherFeeItem::CounterclaimHeardTogether) {
+      line("本诉的案件受理费不因此减半");
+    }
   }
 
   void bankruptcy(const ExactAmount& amount) {
@@ -200,6 +351,50 @@ class Evaluation {
     }
   }
 
+  void execution(const ExactAmount& amount) {
+    const double fee = ExecutionFee(amount.value);
+    scheduleLines(kExecutionBands, amount, feeFen(fee));
+    if (info_.item == OtherFeeItem::RepresentativeActionClaim) {
+      line("按申请执行的标准交纳申请费，不再交纳案件受理费");
+    }
+    figure(std::string(info_.feeName), feeFen(fee), fee);
+  }
+
+  void preservation() {
+    bool empty = false;
+    const auto amount = read(info_.fields[0], input_.firstAmount, true, true, &empty);
+    if (!result_.error.empty()) return;
+    if (empty) {
+      line("不涉及财产数额：每件30元");
+      figure(std::string(info_.feeName), 3'000, PreservationFee(0));
+      return;
+    }
+    const double fee = PreservationFee(amount->value);
+    constexpr std::int64_t capFen = kPreservationCapYuan * 100;
+    // Above the cap the total is shown to the fen, then the cap.
+    const PropertyFeeWorking working = scheduleWorking(kPreservationBands, amount->fen);
+    const bool capped = working.sum > FineAmount::ofFen(capFen);
+    const std::int64_t roundedFen =
+        (working.sum.units + FineAmount::kPerFen / 2) / FineAmount::kPerFen;
+    scheduleLines(kPreservationBands, *amount, capped ? roundedFen : feeFen(fee));
+    if (capped) {
+      line("最多不超过" + yuanBoundText(kPreservationCapYuan) + "：" + yuanOf(capFen));
+    }
+    figure(std::string(info_.feeName), feeFen(fee), fee);
+  }
+
+  void paymentOrder(const ExactAmount& amount) {
+    const double fee = PropertyCaseFee(amount.value);
+    const FineAmount sum = propertyWorking(amount, fee);
+    const double third = PaymentOrderFee(amount.value);
+    const bool exact = sum.units % 3 == 0;
+    line("支付令：" + yuan(sum) + "÷3" + (exact ? "=" + yuan(FineAmount{sum.units / 3}) : "") +
+         (exact && FineAmount{sum.units / 3} == FineAmount::ofFen(feeFen(third))
+              ? ""
+              : "≈" + yuanOf(feeFen(third))));
+    figure(std::string(info_.feeName), feeFen(third), third);
+  }
+
   void changedClaim() {
     const auto before = field(0, false);
     const auto after = field(1, false);
@@ -208,77 +403,241 @@ class Evaluation {
       result_.error = std::string(info_.fields[1]) + "与" + std::string(info_.fields[0]) + "相同";
       return;
     }
-    const double feeBefore = PropertyCaseFee(before->value);
-    const double feeAfter = PropertyCaseFee(after->value);
+    double feeBefore = PropertyCaseFee(before->value);
+    double feeAfter = PropertyCaseFee(after->value);
+    line(std::string(info_.fields[0]) + yuanOf(before->fen) + "：案件受理费" +
+         yuanOf(feeFen(feeBefore)));
+    line(std::string(info_.fields[1]) + yuanOf(after->fen) + "：案件受理费" +
+         yuanOf(feeFen(feeAfter)));
+    if (halved_) {
+      line("减半：" + yuanOf(feeFen(feeBefore)) + "÷2=" + yuanOf(feeFen(feeBefore * 0.5)) + "，" +
+           yuanOf(feeFen(feeAfter)) + "÷2=" + yuanOf(feeFen(feeAfter * 0.5)));
+      feeBefore *= 0.5;
+      feeAfter *= 0.5;
+    }
     const std::int64_t fenBefore = feeFen(feeBefore);
     const std::int64_t fenAfter = feeFen(feeAfter);
-    line(std::string(info_.fields[0]) + yuanOf(before->fen) + "：案件受理费" + yuanOf(fenBefore));
-    line(std::string(info_.fields[1]) + yuanOf(after->fen) + "：案件受理费" + yuanOf(fenAfter));
-    figure("原案件受理费", fenBefore, feeBefore);
-    figure("变更后案件受理费", fenAfter, feeAfter);
+    figure(halved_ ? "原减半交纳" : "原案件受理费", fenBefore, feeBefore);
+    figure(halved_ ? "变更后减半交纳" : "变更后案件受理费", fenAfter, feeAfter);
+    // The amounts decide whether the claim grew, not the fees: a claim
+    // lowered within one fee is a refund of 0.
     if (after->fen > before->fen) {
       result_.basis += "第（一）项";
       line("应补交：" + yuanOf(fenAfter) + "－" + yuanOf(fenBefore) + "=" +
            yuanOf(fenAfter - fenBefore));
       figure("应补交", fenAfter - fenBefore);
     } else {
-      result_.basis += "第（二）项";
-      line("应退还：" + yuanOf(fenBefore) + "－" + yuanOf(fenAfter) + "=" +
-           yuanOf(fenBefore - fenAfter));
-      line("限于法庭调查终结前提出减少");
+      result_.basis += "第（二）项、第三十五条";
+      line("法庭调查终结前提出减少的，应退还：" + yuanOf(fenBefore) + "－" + yuanOf(fenAfter) +
+           "=" + yuanOf(fenBefore - fenAfter) + "（第二十一条第（二）项）");
+      line("法庭调查终结后提出减少的，不予退还，减少部分的案件受理费" +
+           yuanOf(fenBefore - fenAfter) + "由变更诉讼请求的当事人负担（第三十五条）");
       figure("应退还", fenBefore - fenAfter);
     }
+    if (halved_) halvingGround();
   }
 
+  // The fees of a case, who bears them, and the paragraph that says so.
   void shares() {
-    const auto claimed = field(0, false);
-    const auto upheld = field(1, true);
-    if (!claimed || !upheld) return;
-    if (upheld->fen > claimed->fen) {
+    const CostsParagraphInput& costs = input_.costs;
+    const CostsOutcome outcome = costs.outcome;
+    const bool secondInstance = outcome == CostsOutcome::SecondInstanceAppealDismissed;
+    const bool byJudgment = outcome == CostsOutcome::JudgmentSharedByProportion ||
+                            outcome == CostsOutcome::JudgmentFeeOnAmountUpheld;
+    // The second instance's fee is on the amount of the appeal (Article 17).
+    const auto claimed =
+        read(secondInstance ? kAppealAmount : info_.fields[0], input_.firstAmount, false, false);
+    std::optional<ExactAmount> upheld;
+    if (byJudgment) upheld = field(1, true);
+    bool noPreservation = true;
+    bool noNotice = true;
+    const auto preservation =
+        read("财产保全费", costs.preservationFee, true, true, &noPreservation);
+    const auto notice = read("公告费", costs.noticeFee, true, true, &noNotice);
+    if (!result_.error.empty()) return;
+    if (byJudgment && upheld->fen > claimed->fen) {
       result_.error = std::string(info_.fields[1]) + "不能大于" + std::string(info_.fields[0]);
       return;
     }
+
+    // The case acceptance fee, halved where the Measures halve it: a
+    // withdrawal or a mediation always (Article 15).
     const double fee = PropertyCaseFee(claimed->value);
     const FineAmount sum = propertyWorking(*claimed, fee);
     const std::int64_t fullFen = feeFen(fee);
-    std::string sentence = "案件受理费" + yuanOf(fullFen);
-    std::int64_t sharedFen = fullFen;
-    if (input_.halved) {
+    const bool halvedByOutcome = outcome == CostsOutcome::Withdrawal ||
+                                 outcome == CostsOutcome::MediationDefendantBears ||
+                                 outcome == CostsOutcome::MediationSharedEqually;
+    const bool halved = halved_ || halvedByOutcome;
+    const std::string caseFeeName = secondInstance ? "二审案件受理费" : "案件受理费";
+    ParagraphFee caseFee;
+    caseFee.fen = fullFen;
+    caseFee.text = caseFeeName + judgmentYuan(fullFen);
+    caseFee.shortText = caseFee.text;
+    if (halved) {
       const double half = halving(sum, fee);
-      sharedFen = feeFen(half);
-      sentence += "，减半收取计" + yuanOf(sharedFen);
-      figure("减半收取", sharedFen, half);
+      caseFee.fen = feeFen(half);
+      caseFee.text += "，减半收取计" + judgmentYuan(caseFee.fen);
+      caseFee.shortText = caseFeeName + "减半收取计" + judgmentYuan(caseFee.fen);
+      figure("减半收取", caseFee.fen, half);
     } else {
-      figure(std::string(info_.feeName), fullFen, fee);
+      figure(caseFeeName, fullFen, fee);
     }
+    std::vector<ParagraphFee> fees{caseFee};
+    const auto addFee = [&](std::string name, const std::optional<ExactAmount>& amount) {
+      if (!amount || amount->fen == 0) return;
+      fees.push_back(
+          {name + judgmentYuan(amount->fen), name + judgmentYuan(amount->fen), amount->fen, {}});
+    };
+    addFee("财产保全费", preservation);
+    addFee("公告费", notice);
 
-    const FeeShares shares = sharesByAmountUpheld(sharedFen, claimed->fen, upheld->fen);
-    line("被告负担：" + yuanOf(sharedFen) + "×" + yuanTextOfFen(upheld->fen, separator_) + "÷" +
-         yuanTextOfFen(claimed->fen, separator_) + (shares.defendantExact ? "=" : "≈") +
-         yuanOf(shares.defendantFen) + (shares.defendantExact ? "" : "（四舍五入到分）"));
-    line("原告负担：" + yuanOf(sharedFen) + "－" + yuanOf(shares.defendantFen) + "=" +
-         yuanOf(shares.plaintiffFen));
-    figure("原告负担", shares.plaintiffFen);
-    figure("被告负担", shares.defendantFen);
-
-    // The losing party bears the fee; a claim upheld in part is shared.
-    if (upheld->fen == 0) {
-      result_.basis += "第一款";
-      sentence += "，由原告负担。";
-    } else if (upheld->fen == claimed->fen) {
-      result_.basis += "第一款";
-      sentence += "，由被告负担。";
+    // The parties.
+    const std::string plaintiffRole = secondInstance ? "上诉人" : "原告";
+    const std::string defendantRole = secondInstance ? "被上诉人" : "被告";
+    const std::vector<std::string> plaintiffNames = namesOf(costs.plaintiffs);
+    std::vector<std::string> defendantNames = namesOf(costs.defendants);
+    std::string plaintiffParty = plaintiffRole;
+    for (std::size_t i = 0; i < plaintiffNames.size(); ++i) {
+      plaintiffParty += (i == 0 ? "" : "、") + plaintiffNames[i];
+    }
+    std::vector<std::string> parties{plaintiffParty};
+    if (defendantNames.empty()) {
+      parties.push_back(defendantRole);
     } else {
-      result_.basis += "第二款";
-      sentence += "，由原告负担" + yuanOf(shares.plaintiffFen) + "，被告负担" +
-                  yuanOf(shares.defendantFen) + "。";
+      for (const std::string& name : defendantNames) parties.push_back(defendantRole + name);
     }
-    result_.judgment = std::move(sentence);
+    const std::size_t defendants = parties.size() - 1;
+
+    // Who bears each fee: the plaintiff's share first, then the defendants'
+    // equal shares of theirs, every share in whole fen adding up to the fee.
+    std::string basis = std::string(kMeasuresTitle);
+    if (halved) {
+      basis += halvedByOutcome ? "第十五条、"
+                               : std::string(halvingReason(input_.halvingReason).article) + "、";
+    }
+    const auto split = [&](ParagraphFee& one, std::int64_t defendantsFen) {
+      one.shares = {one.fen - defendantsFen};
+      for (const std::int64_t share : equalShares(defendantsFen, defendants)) {
+        one.shares.push_back(share);
+      }
+    };
+    switch (outcome) {
+      case CostsOutcome::JudgmentSharedByProportion:
+      case CostsOutcome::JudgmentFeeOnAmountUpheld: {
+        const bool whole = upheld->fen == 0 || upheld->fen == claimed->fen;
+        basis += whole ? "第二十九条第一款" : "第二十九条第二款";
+        for (ParagraphFee& one : fees) {
+          std::int64_t defendantsFen = 0;
+          if (!whole && outcome == CostsOutcome::JudgmentFeeOnAmountUpheld &&
+              &one == &fees.front()) {
+            // The fee computed on the amount upheld, halved as the fee is.
+            const double onUpheld = PropertyCaseFee(upheld->value);
+            defendantsFen = std::min(one.fen, feeFen(halved ? onUpheld * 0.5 : onUpheld));
+            line(defendantRole + "负担：按支持金额" + yuanOf(upheld->fen) + "计算的" +
+                 (halved ? "减半" : "") + "案件受理费" + yuanOf(defendantsFen));
+          } else {
+            const FeeShares byAmount = sharesByAmountUpheld(one.fen, claimed->fen, upheld->fen);
+            defendantsFen = byAmount.defendantFen;
+            line(defendantRole + "负担：" + yuanOf(one.fen) + "×" +
+                 yuanTextOfFen(upheld->fen, separator_) + "÷" +
+                 yuanTextOfFen(claimed->fen, separator_) + (byAmount.defendantExact ? "=" : "≈") +
+                 yuanOf(defendantsFen) + (byAmount.defendantExact ? "" : "（四舍五入到分）"));
+          }
+          line(plaintiffRole + "负担：" + yuanOf(one.fen) + "－" + yuanOf(defendantsFen) + "=" +
+               yuanOf(one.fen - defendantsFen));
+          split(one, defendantsFen);
+        }
+        if (!whole) {
+          line(outcome == CostsOutcome::JudgmentSharedByProportion
+                   ? "部分支持的，负担数额由人民法院决定（第二十九条第二款）；此处按支持金额的比例"
+                     "分担（实务）"
+                   : "部分支持的，负担数额由人民法院决定（第二十九条第二款）；此处由被告负担按支持"
+                     "金额计算的案件受理费，其余由原告负担（实务）");
+        }
+        break;
+      }
+      case CostsOutcome::Withdrawal:
+        basis += "第三十四条第一款";
+        for (ParagraphFee& one : fees) split(one, 0);
+        break;
+      case CostsOutcome::MediationDefendantBears:
+      case CostsOutcome::MediationSharedEqually:
+        basis += "第三十一条";
+        line("调解结案的，诉讼费用的负担由双方当事人协商解决（第三十一条）");
+        for (ParagraphFee& one : fees) {
+          split(one, outcome == CostsOutcome::MediationDefendantBears ? one.fen : one.fen / 2);
+        }
+        break;
+      case CostsOutcome::SecondInstanceAppealDismissed:
+        basis += "第十七条、第二十九条第一款";
+        for (ParagraphFee& one : fees) split(one, 0);
+        break;
+    }
+    result_.basis = std::move(basis);
+
+    std::int64_t plaintiffTotal = 0;
+    std::int64_t defendantsTotal = 0;
+    for (const ParagraphFee& one : fees) {
+      plaintiffTotal += one.shares[0];
+      for (std::size_t i = 1; i < one.shares.size(); ++i) defendantsTotal += one.shares[i];
+    }
+    figure(plaintiffRole + "负担", plaintiffTotal);
+    figure(defendantRole + "负担", defendantsTotal);
+
+    result_.judgment = paragraph(fees, parties);
+    if (costs.prepaid == PrepaidClause::DefendantPaysPlaintiff && defendantsTotal > 0 &&
+        plaintiffRole == "原告") {
+      result_.judgment += plaintiffParty + "已预交，" +
+                          (defendants == 1 ? parties[1] : defendantRole) +
+                          "应负担部分于本判决生效之日起七日内迳付" + plaintiffParty + "。";
+    }
+  }
+
+  // "案件受理费3300元、财产保全费1520元，由被告负担。" where one party bears
+  // every fee; else each fee with each party's share.
+  std::string paragraph(const std::vector<ParagraphFee>& fees,
+                        const std::vector<std::string>& parties) const {
+    std::optional<std::size_t> soleBearer;
+    bool oneBearer = true;
+    for (const ParagraphFee& one : fees) {
+      for (std::size_t i = 0; i < one.shares.size(); ++i) {
+        if (one.shares[i] != one.fen) continue;
+        if (soleBearer && *soleBearer != i) oneBearer = false;
+        soleBearer = i;
+      }
+      const bool borneWhole =
+          std::find(one.shares.begin(), one.shares.end(), one.fen) != one.shares.end() &&
+          one.fen != 0;
+      if (!borneWhole) oneBearer = false;
+    }
+    if (oneBearer && soleBearer) {
+      std::string text;
+      for (const ParagraphFee& one : fees) {
+        text += (text.empty() ? "" : "、") + (fees.size() == 1 ? one.text : one.shortText);
+      }
+      return text + "，由" + parties[*soleBearer] + "负担。";
+    }
+    std::string text;
+    for (const ParagraphFee& one : fees) {
+      if (!text.empty()) text += "；";
+      text += one.text + "，由";
+      bool first = true;
+      for (std::size_t i = 0; i < one.shares.size(); ++i) {
+        if (one.shares[i] == 0) continue;
+        text += (first ? "" : "，") + parties[i] + "负担" +
+                (one.shares[i] == one.fen ? "" : judgmentYuan(one.shares[i]));
+        first = false;
+      }
+      if (first) text += parties[0] + "负担";
+    }
+    return text + "。";
   }
 
   const OtherFeeInput& input_;
   const OtherFeeItemInfo& info_;
   std::string_view separator_;
+  bool halved_;
   OtherFeeResult result_;
 };
 
@@ -292,6 +651,32 @@ std::string renderedFigure(const OtherFeeFigure& figure, int renderingIndex,
                            std::string_view decimalSymbol) {
   const double value = figure.feeTabValue ? *figure.feeTabValue : yuanOfFen(figure.fen);
   return renderingIndex == 0 ? DecimalAmountText(value, decimalSymbol) : ChineseAmountText(value);
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+std::string halfWidthDigits(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character c = decodeUtf8(text, at);
+    if (c.code >= U'０' && c.code <= U'９') {
+      result += static_cast<char>('0' + (c.code - U'０'));
+    } else if (c.code == U'．') {
+      result += '.';
+    } else {
+      result += text.substr(at, c.length == 0 ? 1 : c.length);
+    }
+    at += c.length == 0 ? 1 : c.length;
+  }
+  return result;
 }
 
 }  // namespace kelmora

@@ -1,6 +1,7 @@
 // What the tab "其他费用" shows for the chosen item and the typed amounts: the
-// figures, the legal basis, the working and, for the shares, a sentence for
-// the judgment; or, in place of all of them, what is wrong with the input.
+// figures, the legal basis, the working and, for the costs of a case, the
+// paragraph for the judgment; or, in place of all of them, what is wrong with
+// the input (or, for a field still empty, what to type).
 // A pure function: it reads nothing but its arguments and stores nothing.
 #pragma once
 
@@ -10,9 +11,34 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/other_fee_items.h"
+#include "core/other_fee_items.h"
 
 namespace kelmora {
+
+// How the costs of a case end, and who bears them: the lines of the list
+// that the paragraph follows, in its order.
+enum class CostsOutcome {
+  JudgmentSharedByProportion,     // the fees in the proportion of the amount upheld
+  JudgmentFeeOnAmountUpheld,      // the defendant the fee on the amount upheld
+  Withdrawal,                     // Article 34: the plaintiff
+  MediationDefendantBears,        // Article 31: as the parties agreed
+  MediationSharedEqually,         // Article 31: as the parties agreed
+  SecondInstanceAppealDismissed,  // the appellant
+};
+
+// The clause on the fees the plaintiff paid in advance.
+enum class PrepaidClause { None, DefendantPaysPlaintiff };
+
+struct CostsParagraphInput {
+  // The other fees of the case, as typed; empty: none.
+  std::string_view preservationFee = {};
+  std::string_view noticeFee = {};
+  // The parties' names, several joined by "、"; empty: the role alone.
+  std::string_view plaintiffs = {};
+  std::string_view defendants = {};
+  CostsOutcome outcome = CostsOutcome::JudgmentSharedByProportion;
+  PrepaidClause prepaid = PrepaidClause::None;
+};
 
 struct OtherFeeInput {
   OtherFeeItem item = OtherFeeItem::PropertyCase;
@@ -20,10 +46,13 @@ struct OtherFeeInput {
   // a field the item does not need is not read.
   std::string_view firstAmount = {};
   std::string_view secondAmount = {};
-  // The shares of a halved fee (for an item that offers halving).
+  // The case acceptance fee halved (for an item that offers halving), and why.
   bool halved = false;
+  HalvingReason halvingReason = HalvingReason::SimplifiedProcedure;
   // The decimal symbol of the user's regional settings.
   std::string_view decimalSymbol = ".";
+  // The costs of a case (OtherFeeKind::Shares).
+  CostsParagraphInput costs = {};
 };
 
 struct OtherFeeFigure {
@@ -36,16 +65,18 @@ struct OtherFeeFigure {
 };
 
 struct OtherFeeResult {
-  // Not empty: the only thing to show, in red; everything else is empty.
+  // Not empty: the only thing to show; everything else is empty. In red,
+  // unless it is a prompt for a field still empty.
   std::string error;
+  bool errorIsPrompt = false;
   std::vector<OtherFeeFigure> figures;  // none for a range
-  // A range instead of a figure: "50元至100元，具体标准由…".
+  // A range instead of a figure: "50元至100元，省、自治区…".
   std::string range;
   std::string basis;  // 《诉讼费用交纳办法》第十三条第（一）项
   // One line per step: the bands with their part, rate and product, their
   // exact sum, the halving, the cap, the difference, the shares.
   std::vector<std::string> working;
-  // The shares: 案件受理费3300元，由原告负担1100元，被告负担2200元。
+  // The costs of a case: "案件受理费3300元，由原告负担1100元，被告负担2200元。"
   std::string judgment;
 };
 
@@ -56,5 +87,12 @@ OtherFeeResult evaluateOtherFee(const OtherFeeInput& input);
 // tabs' fees.
 std::string renderedFigure(const OtherFeeFigure& figure, int renderingIndex,
                            std::string_view decimalSymbol);
+
+// The lines joined by line breaks: the working as one text.
+std::string joinedLines(const std::vector<std::string>& lines);
+
+// Full-width digits and the full-width point, as a Chinese input method types
+// them, read as digits and point; every other character kept.
+std::string halfWidthDigits(std::string_view text);
 
 }  // namespace kelmora

@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "pages/handler_guard.h"
@@ -57,6 +61,16 @@ QLineEdit* makeEdit(const ControlLayout& control, QWidget* parent) {
 QComboBox* makeList(const ControlLayout& control, QWidget* parent) {
   auto* list = new CloseUpComboBox(parent);
   list->addItems(qString(control.text).split(QLatin1Char('\n')));
+  // A heading is shown, never picked: the keys and the pointer pass over it.
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model());
+      model != nullptr && !control.headingMark.empty()) {
+    for (int line = 0; line < model->rowCount(); ++line) {
+      QStandardItem* item = model->item(line);
+      if (item->text().startsWith(qString(control.headingMark))) {
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+      }
+    }
+  }
   list->setCurrentIndex(control.firstItem);
   useCompactArrow(*list);
   return list;
@@ -227,7 +241,7 @@ void PageHost::applyLook(QWidget& widget, const ControlLayout& control) {
   if (control.disabled) widget.setEnabled(false);
   if (control.beneath) widget.setAttribute(Qt::WA_TransparentForMouseEvents);
   if (control.fillsPage) {
-    widget.setGeometry(contentsRect());
+    widget.setGeometry(fillingRect(control));
   } else {
     widget.setGeometry(control.x, control.y, control.width, control.height);
   }
@@ -275,8 +289,25 @@ void PageHost::report(ScreenEvent event, std::string_view role) {
 void PageHost::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   for (const ControlLayout& control : layout_.controls) {
-    if (control.fillsPage) widget(control.name)->setGeometry(contentsRect());
+    if (control.fillsPage) widget(control.name)->setGeometry(fillingRect(control));
   }
+}
+
+void PageHost::fitButtonText(QAbstractButton& button, const ControlLayout& control) const {
+  // A flat button shows its whole text: one wider than its place (a long
+  // figure in Chinese numerals) is drawn in a smaller size of its font.
+  QFont font = pixelFont(fontOf(layout_, control));
+  const int room = button.width() - kFittedTextMargin;
+  if (button.font() == font && QFontMetrics(font).horizontalAdvance(button.text()) <= room) return;
+  while (font.pixelSize() > kSmallestFittedPixels &&
+         QFontMetrics(font).horizontalAdvance(button.text()) > room) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  button.setFont(font);
+}
+
+QRect PageHost::fillingRect(const ControlLayout& control) const {
+  return contentsRect().adjusted(control.x, control.y, 0, 0);
 }
 
 QWidget* PageHost::widget(std::string_view role) const {
@@ -300,14 +331,26 @@ void PageHost::setText(std::string_view role, std::string_view text) {
     // Only a different text changes the edit and fires its change signal.
     if (edit->text() != value) edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // The text already there is not laid out again.
+    if (label->text() == value) return;
     label->setText(value);
     // A label of one line grows with its text; a wrapping one keeps its
     // place and size.
     if (!label->wordWrap()) label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (button->text() == value) return;
     button->setText(value);
+    if (const ControlLayout* control = findControl(layout_, role);
+        control != nullptr && control->kind == ControlKind::FlatButton) {
+      fitButtonText(*button, *control);
+    }
   } else if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) {
-    view->setPlainText(value);
+    if (view->toPlainText() == value) return;
+    // The document alone, from its top: a read-only text needs none of the
+    // edit's own reset (its cursor, its undo stack, a second layout), which
+    // would take most of a keystroke on a tab that shows its working.
+    view->document()->setPlainText(value);
+    view->verticalScrollBar()->setValue(0);
   }
 }
 

@@ -16,7 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QRect>
 
 #include "pages/desktop.h"
 #include "pages/layouts.h"
@@ -54,6 +56,10 @@ class PageHost final : public QFrame, public Screen {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A control that fills the page keeps its designed left and top and
+  // reaches the page's right and bottom edges.
+  QRect fillingRect(const ControlLayout& control) const;
+  void fitButtonText(QAbstractButton& button, const ControlLayout& control) const;
   QWidget* makeControl(const ControlLayout& control);
   void applyLook(QWidget& widget, const ControlLayout& control);
   void connectEvents(QWidget& widget, const ControlLayout& control);

@@ -199,6 +199,30 @@ std::wstring selectedItemText(const HostItem& item) {
   return items[static_cast<std::size_t>(item.selected)];
 }
 
+void keepOffHeadings(HostItem& item) {
+  const int now = static_cast<int>(SendMessageW(item.hwnd, CB_GETCURSEL, 0, 0));
+  const std::wstring mark = toWide(item.layout->headingMark);
+  const std::vector<std::wstring> lines = linesOf(item.layout->text);
+  const int count = static_cast<int>(lines.size());
+  const auto isHeading = [&](int line) {
+    return !mark.empty() && lines[static_cast<std::size_t>(line)].starts_with(mark);
+  };
+  int chosen = now;
+  if (now >= 0 && now < count && isHeading(now)) {
+    const int step = now < item.selected ? -1 : 1;
+    for (const int direction : {step, -step}) {
+      int line = now;
+      while (line >= 0 && line < count && isHeading(line)) line += direction;
+      if (line >= 0 && line < count) {
+        chosen = line;
+        break;
+      }
+    }
+    if (chosen != now) SendMessageW(item.hwnd, CB_SETCURSEL, chosen, 0);
+  }
+  item.selected = chosen;
+}
+
 void placeChildWindow(const PageLayout& layout, const HostItem& item, UINT dpi) {
   if (item.standIn != nullptr) {
     const RECT rect = closedListRect(item, dpi);

@@ -23,6 +23,10 @@ void makeListWindow(HWND host, const PageLayout& layout, HostItem& item, UINT dp
                     Desktop& desktop);
 // The text of the item a drop-down list shows.
 std::wstring selectedItemText(const HostItem& item);
+// A list's heading lines (the layout's headingMark) are never picked: a
+// selection that lands on one moves on past it, the way it moved, or back
+// where there is nothing past it. Keeps the item's last selection.
+void keepOffHeadings(HostItem& item);
 // Gives the item's window its font, place and size at a DPI.
 void placeChildWindow(const PageLayout& layout, const HostItem& item, UINT dpi);
 // The text of a window.

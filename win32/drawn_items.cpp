@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/pictures.h"
 
@@ -16,7 +17,17 @@ UINT labelFormat(const ControlLayout& control) {
 
 void paintLabel(HDC dc, const PageLayout& layout, const HostItem& item, UINT dpi) {
   RECT rect = designedRect(item, dpi);
-  const HGDIOBJ old = SelectObject(dc, fontFor(fontOf(layout, *item.layout), dpi));
+  // A flat button shows its whole text: one wider than its place (a long
+  // figure in Chinese numerals) is drawn in a smaller size of its font.
+  LayoutFont font = fontOf(layout, *item.layout);
+  if (item.layout->kind == ControlKind::FlatButton) {
+    const LONG room = rect.right - rect.left - scaled(kFittedTextMargin, dpi);
+    while (font.pixels > kSmallestFittedPixels &&
+           textExtent(fontFor(font, dpi), item.text).cx > room) {
+      --font.pixels;
+    }
+  }
+  const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, textColourOf(item));
   DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &rect,
@@ -37,7 +48,17 @@ void paintButton(HDC dc, const PageLayout& layout, const HostItem& item, UINT dp
   } else if (hovered) {
     DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
   }
-  const HGDIOBJ old = SelectObject(dc, fontFor(fontOf(layout, *item.layout), dpi));
+  // A flat button shows its whole text: one wider than its place (a long
+  // figure in Chinese numerals) is drawn in a smaller size of its font.
+  LayoutFont font = fontOf(layout, *item.layout);
+  if (item.layout->kind == ControlKind::FlatButton) {
+    const LONG room = rect.right - rect.left - scaled(kFittedTextMargin, dpi);
+    while (font.pixels > kSmallestFittedPixels &&
+           textExtent(fontFor(font, dpi), item.text).cx > room) {
+      --font.pixels;
+    }
+  }
+  const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, textColourOf(item));
   if (pressed) OffsetRect(&rect, 1, 1);

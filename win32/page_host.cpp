@@ -1,5 +1,7 @@
 #include "win32/page_host.h"
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -141,9 +143,27 @@ void PageHost::applyDpi(UINT dpi) {
   for (const HostItem& item : items_) {
     if (item.hwnd != nullptr || item.standIn != nullptr) placeChildWindow(layout_, item, dpi_);
   }
+  if (hwnd() != nullptr) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    placeFillingItems(client.right, client.bottom);
+  }
   hints_.placesChanged(hwnd(), items_, dpi_);
   calendarHints_.placeChanged();
   if (hwnd() != nullptr) InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+// A control that fills the page keeps its designed left and top and reaches
+// the page's right and bottom edges.
+void PageHost::placeFillingItems(int width, int height) {
+  for (const HostItem& item : items_) {
+    if (item.layout->fillsPage && item.hwnd != nullptr) {
+      const int left = scaled(item.layout->x, dpi_);
+      const int top = scaled(item.layout->y, dpi_);
+      SetWindowPos(item.hwnd, nullptr, left, top, std::max(width - left, 0),
+                   std::max(height - top, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
 }
 
 void PageHost::invalidate(const HostItem& item) {
@@ -261,7 +281,9 @@ void PageHost::commanded(HWND child, UINT notification) {
       PostMessageW(hwnd(), kListClosed, 0, reinterpret_cast<LPARAM>(child));
       return;
     case CBN_SELCHANGE:
-      // The new item is in place, whether picked or moved to with the keys.
+      // The new item is in place, whether picked or moved to with the keys;
+      // a heading is passed over first.
+      keepOffHeadings(*item);
       report(ScreenEvent::Selected, role);
       return;
     case EN_CHANGE: {
@@ -340,12 +362,7 @@ LRESULT PageHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       paint();
       return 0;
     case WM_SIZE:
-      for (const HostItem& item : items_) {
-        if (item.layout->fillsPage && item.hwnd != nullptr) {
-          SetWindowPos(item.hwnd, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam),
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-      }
+      placeFillingItems(LOWORD(lParam), HIWORD(lParam));
       return 0;
     case WM_COMMAND:
       if (lParam != 0) commanded(reinterpret_cast<HWND>(lParam), HIWORD(wParam));

@@ -53,6 +53,7 @@ class PageHost final : public Window, public Screen {
 
   // Places, sizes and fonts again for a DPI.
   void applyDpi(UINT dpi);
+  void placeFillingItems(int width, int height);
   UINT dpi() const { return dpi_; }
 
   std::string text(std::string_view role) const override;

@@ -199,5 +199,22 @@ TEST(ExactAmountTest, TextsAreExactWithoutTrailingZeros) {
   EXPECT_EQ(yuanTextOfFen(-150), "-1.5");
 }
 
+// A judgment writes whole yuan bare and anything else to the fen.
+TEST(ExactAmountTest, JudgmentTextsWholeYuanOrToTheFen) {
+  struct Case {
+    std::int64_t fen;
+    const char* separator;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {330'000, ".", "3300"}, {1'250, ".", "12.50"}, {1'253, ".", "12.53"},
+      {5, ".", "0.05"},       {50, ".", "0.50"},     {0, ".", "0"},
+      {1'250, ",", "12,50"},  {kLargestExactAmountFen, ".", "10000000000000"},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(judgmentYuanText(c.fen, c.separator), c.text) << c.fen;
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -1,5 +1,7 @@
 #include "core/fee_working.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -121,6 +123,38 @@ TEST(PropertyFeeWorkingTest, ExactSumsAgreeWithTheFeeTabs) {
     const double fee = PropertyCaseFee(yuanOfFen(amountFen));
     expectShownFenFitsExactSum(working.sum, feeFen(fee), amountFen);
     expectShownFenFitsExactSum(halfOf(working.sum), feeFen(fee * 0.5), amountFen);
+  }
+}
+
+// Execution and preservation: the exact sums of their bands are the fees of
+// their schedules, on every band and bound.
+TEST(ScheduleWorkingTest, ExecutionAndPreservationAgreeWithTheirFees) {
+  struct Case {
+    std::int64_t amountYuan;
+    std::size_t bands;
+    std::int64_t executionFen, preservationFen;  // the sums, before the cap
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1'000, 1, 5'000, 3'000},
+      {10'000, 1, 5'000, 12'000},
+      {100'000, 2, 140'000, 102'000},
+      {200'000, 2, 290'000, 152'000},
+      {500'000, 2, 740'000, 302'000},
+      {2'000'000, 3, 2'240'000, 1'052'000},
+      {10'000'000, 4, 7'740'000, 5'052'000},
+      {20'000'000, 5, 8'740'000, 10'052'000},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const PropertyFeeWorking execution = scheduleWorking(kExecutionBands, c.amountYuan * 100);
+    EXPECT_EQ(execution.sum, FineAmount::ofFen(c.executionFen)) << c.amountYuan;
+    EXPECT_EQ(execution.lines.size(), c.bands) << c.amountYuan;
+    EXPECT_EQ(feeFen(ExecutionFee(static_cast<double>(c.amountYuan))), c.executionFen);
+    const PropertyFeeWorking preservation = scheduleWorking(kPreservationBands, c.amountYuan * 100);
+    EXPECT_EQ(preservation.sum, FineAmount::ofFen(c.preservationFen)) << c.amountYuan;
+    EXPECT_EQ(feeFen(PreservationFee(static_cast<double>(c.amountYuan))),
+              std::min<std::int64_t>(c.preservationFen, kPreservationCapYuan * 100));
   }
 }
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/other_fee_items.h"
 #include "pages/layouts.h"
-#include "pages/other_fee_items.h"
 #include "tests/pages/fake_view.h"
 #include "tests/pages/other_charges_lines.h"
 
@@ -105,13 +105,15 @@ TEST(OtherChargesListTest, EveryItemOnceUnderItsGroupsHeading) {
   std::set<OtherFeeItem> listed;
   std::string heading;
   for (const OtherChargesListLine& line : otherChargesList()) {
+    // The list passes over a heading by its mark, which no item's line bears.
+    EXPECT_EQ(line.text.starts_with(kHeadingMark), !line.item.has_value()) << line.text;
     if (!line.item) {
       heading = line.text;
       continue;
     }
     const OtherFeeItemInfo& info = otherFeeItem(*line.item);
     EXPECT_TRUE(listed.insert(*line.item).second) << line.text;
-    EXPECT_EQ(line.text, info.label);
+    EXPECT_EQ(line.text, itemLabel(info));
     EXPECT_EQ(heading, "【" + std::string(info.group) + "】") << line.text;
   }
   EXPECT_EQ(listed.size(), otherFeeItems().size());
@@ -121,6 +123,7 @@ TEST(OtherChargesListTest, EveryItemOnceUnderItsGroupsHeading) {
   // these lines, in this order.
   const ControlLayout* list = findControl(otherChargesLayout(), "itemList");
   ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->headingMark, kHeadingMark);
   Lines texts;
   for (const OtherChargesListLine& line : otherChargesList()) texts.push_back(line.text);
   EXPECT_EQ(linesOf(std::string(list->text)), texts);
@@ -131,12 +134,12 @@ TEST_F(OtherChargesPageTest, TheDesignedStartIsTheFirstItemsFields) {
   const std::size_t start = static_cast<std::size_t>(view.selectedIndex("itemList"));
   ASSERT_EQ(otherChargesList()[start].item, PropertyCase);
   EXPECT_EQ(shownFields(), Lines{"诉讼请求金额"});
-  EXPECT_FALSE(view.visible(FeeModeList));
+  EXPECT_TRUE(view.visible(FeeModeList));
   EXPECT_EQ(figures(), Figures{});
   EXPECT_EQ(view.text(ErrorLabel), "");
   choose(PropertyCase);
   EXPECT_EQ(shownFields(), Lines{"诉讼请求金额"});
-  EXPECT_FALSE(view.visible(FeeModeList));
+  EXPECT_TRUE(view.visible(FeeModeList));
 }
 
 TEST_F(OtherChargesPageTest, EachItemShowsTheFieldsItNeedsUnderItsCaptions) {
@@ -146,16 +149,23 @@ TEST_F(OtherChargesPageTest, EachItemShowsTheFieldsItNeedsUnderItsCaptions) {
     bool feeMode = false;
   };
   const std::string claim = "诉讼请求金额";
+  // clang-format off
   const Case cases[] = {
-      {PropertyCase, {claim}},
-      {OtherNonPropertyCase, {}},
-      {IntellectualPropertyWithoutAmount, {}},
-      {IntellectualPropertyWithAmount, {"争议金额"}},
-      {LabourDispute, {}},
-      {TrademarkPatentMaritimeAdministrative, {}},
-      {OtherAdministrative, {}},
-      {JurisdictionObjection, {}},
+      {PropertyCase, {claim}, true},
+      {DivorceCase, {}, true},
+      {PersonalityRightsCase, {}, true},
+      {OtherNonPropertyCase, {}, true},
+      {IntellectualPropertyWithoutAmount, {}, true},
+      {IntellectualPropertyWithAmount, {"争议金额"}, true},
+      {LabourDispute, {}, true},
+      {TrademarkPatentMaritimeAdministrative, {}, true},
+      {OtherAdministrative, {}, true},
+      {JurisdictionObjection, {}, true},
       {ExecutionWithoutAmount, {}},
+      {ExecutionWithAmount, {"执行金额"}},
+      {RepresentativeActionClaim, {claim}},
+      {Preservation, {"保全财产数额"}},
+      {PaymentOrder, {"请求给付金额"}},
       {PublicSummons, {}},
       {ArbitralAward, {}},
       {Bankruptcy, {"破产财产总额"}},
@@ -166,15 +176,16 @@ TEST_F(OtherChargesPageTest, EachItemShowsTheFieldsItNeedsUnderItsCaptions) {
       {GeneralAverageAdjustment, {}},
       {MediationOrWithdrawal, {claim}},
       {SimplifiedProcedure, {claim}},
-      {Appeal, {"上诉请求金额"}},
+      {Appeal, {"上诉请求金额"}, true},
       {CounterclaimHeardTogether, {claim}},
-      {Retrial, {"再审请求金额"}},
-      {ChangedClaim, {"原诉讼请求金额", "变更后金额"}},
+      {Retrial, {"再审请求金额"}, true},
+      {ChangedClaim, {"原诉讼请求金额", "变更后金额"}, true},
       {Shares, {claim, "判决支持金额"}, true},
   };
+  // clang-format on
   ASSERT_EQ(std::size(cases), otherFeeItems().size());
   for (const Case& c : cases) {
-    const std::string why(otherFeeItem(c.item).label);
+    const std::string why = itemLabel(otherFeeItem(c.item));
     choose(c.item);
     EXPECT_EQ(shownFields(), c.captions) << why;
     EXPECT_EQ(view.visible(FeeModeList), c.feeMode) << why;
@@ -182,7 +193,7 @@ TEST_F(OtherChargesPageTest, EachItemShowsTheFieldsItNeedsUnderItsCaptions) {
     if (c.captions.empty()) {
       EXPECT_EQ(view.text(ErrorLabel), "") << why;
       EXPECT_NE(figures().empty(), view.text(RangeLabel).empty()) << why;
-      EXPECT_EQ(view.text(BasisLabel), otherFeeItem(c.item).basis) << why;
+      EXPECT_TRUE(view.text(BasisLabel).starts_with(itemBasis(otherFeeItem(c.item)))) << why;
     }
   }
 }
@@ -254,7 +265,7 @@ TEST_F(OtherChargesPageTest, TheWorkedExamplesAsTypedAndChosen) {
        0,
        0,
        {{"原案件受理费", "3300.00"}, {"变更后案件受理费", "1800.00"}, {"应退还", "1500.00"}},
-       "第二十一条第（二）项"},
+       "第二十一条第（二）项、第三十五条"},
       {"two thirds upheld",
        Shares,
        "150000",
@@ -271,7 +282,7 @@ TEST_F(OtherChargesPageTest, TheWorkedExamplesAsTypedAndChosen) {
        1,
        0,
        {{"减半收取", "1650.00"}, {"原告负担", "550.00"}, {"被告负担", "1100.00"}},
-       "第二十九条第二款",
+       "第十六条、第二十九条第二款",
        "案件受理费3300元，减半收取计1650元，由原告负担550元，被告负担1100元。"},
       {"a third upheld: the defendant's share rounded",
        Shares,
@@ -340,7 +351,9 @@ TEST_F(OtherChargesPageTest, TheWorkingOneLinePerBandAndTheTotal) {
   EXPECT_EQ(working(), (Lines{"不超过1万元：50元", "超过1万元至10万元的部分：90000元×2.5%=2250元",
                               "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元",
                               "减半：3300元÷2=1650元", "被告负担：1650元×100000÷150000=1100元",
-                              "原告负担：1650元－1100元=550元"}));
+                              "原告负担：1650元－1100元=550元",
+                              "部分支持的，负担数额由人民法院决定（第二十九条第二款）；"
+                              "此处按支持金额的比例分担（实务）"}));
 
   // A fee per case has no working, and the working's place goes.
   choose(PublicSummons);
@@ -464,7 +477,11 @@ TEST_F(OtherChargesPageTest, BadInputShowsOnlyWhatIsWrongAndNothingIsCopied) {
   const Case cases[] = {
       {"an empty field", PropertyCase, "", "", "请输入诉讼请求金额"},
       {"the second field empty", Shares, "150000", "", "请输入判决支持金额"},
-      {"bad text", Appeal, "12元", "", "上诉请求金额填写有误"},
+      {"a character no amount is written with, named", Appeal, "12元", "",
+       "上诉请求金额中有无法识别的字符“元”"},
+      {"a bad text of amount characters", Appeal, "1.2.3", "", "上诉请求金额填写有误"},
+      {"2e13 is twice the largest amount", PropertyCase, "2e13", "",
+       "诉讼请求金额不能超过十万亿元"},
       {"upheld above claimed", Shares, "150000", "150000.01", "判决支持金额不能大于诉讼请求金额"},
       {"a claim of 0", Shares, "0", "0", "诉讼请求金额不能为0"},
       {"negative", Retrial, "-5", "", "再审请求金额不能为负数"},
@@ -560,6 +577,193 @@ TEST_F(OtherChargesPageTest, LongTextsNeedNoMessageBox) {
   EXPECT_EQ(figures(), (Figures{{"案件受理费", "617325745.06"}}));
   view.type(FirstAmountEdit, std::string(200, '9'));
   EXPECT_EQ(view.text(ErrorLabel), "诉讼请求金额不能超过十万亿元");
+}
+
+// Each rule as a clerk reaches it: the item, the fee mode and its ground,
+// the amounts typed (full-width digits as a Chinese input method types them
+// included).
+TEST_F(OtherChargesPageTest, TheRulesOfTheMeasuresAsTypedAndChosen) {
+  struct Case {
+    const char* why;
+    OtherFeeItem item;
+    std::string first, second;
+    int feeMode;
+    Figures figures;
+    std::string basis;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a labour dispute halved", LabourDispute, "", "", 1, {{"案件受理费", "10.00"}, {"减半交纳", "5.00"}}, "第十三条第（四）项、第十六条"},
+      {"another administrative case halved", OtherAdministrative, "", "", 1, {{"案件受理费", "50.00"}, {"减半交纳", "25.00"}}, "第十三条第（五）项第2目、第十六条"},
+      {"a property case halved", PropertyCase, "150000", "", 1, {{"案件受理费", "3300.00"}, {"减半交纳", "1650.00"}}, "第十三条第（一）项、第十六条"},
+      {"a claim raised in a halved case", ChangedClaim, "100000", "300000", 1, {{"原减半交纳", "1150.00"}, {"变更后减半交纳", "2900.00"}, {"应补交", "1750.00"}}, "第二十一条第（一）项、第十六条"},
+      {"a claim lowered within one fee: a refund of 0, by the amounts", ChangedClaim, "9000", "5000", 0, {{"原案件受理费", "50.00"}, {"变更后案件受理费", "50.00"}, {"应退还", "0.00"}}, "第二十一条第（二）项、第三十五条"},
+      {"preservation of 200,000", Preservation, "200000", "", 0, {{"申请费", "1520.00"}}, "第十四条第（二）项"},
+      {"preservation of 2,000,000: the cap", Preservation, "2000000", "", 0, {{"申请费", "5000.00"}}, "第十四条第（二）项"},
+      {"preservation without a property amount", Preservation, "", "", 0, {{"申请费", "30.00"}}, "第十四条第（二）项"},
+      {"preservation of 1,000: the first band's bound", Preservation, "1000", "", 0, {{"申请费", "30.00"}}, "第十四条第（二）项"},
+      {"a payment order: a third of 3300", PaymentOrder, "150000", "", 0, {{"申请费", "1100.00"}}, "第十四条第（三）项"},
+      {"a payment order: a third of 50", PaymentOrder, "5000", "", 0, {{"申请费", "16.67"}}, "第十四条第（三）项"},
+      {"execution of 150,000", ExecutionWithAmount, "150000", "", 0, {{"申请费", "2150.00"}}, "第十四条第（一）项第2目"},
+      {"a representative action: the execution schedule", RepresentativeActionClaim, "600000", "", 0, {{"申请费", "8400.00"}}, "第十四条第（一）项第3目"},
+      {"full-width digits and point", PropertyCase, "１５００００．００", "", 0, {{"案件受理费", "3300.00"}}, "第十三条第（一）项"},
+      {"application fees are never halved", Preservation, "200000", "", 1, {{"申请费", "1520.00"}}, "第十四条第（二）项"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    choose(c.item);
+    view.choose(FeeModeList, c.feeMode);
+    view.type(FirstAmountEdit, c.first);
+    view.type(SecondAmountEdit, c.second);
+    EXPECT_EQ(view.text(ErrorLabel), "") << c.why;
+    EXPECT_EQ(figures(), c.figures) << c.why;
+    EXPECT_EQ(view.text(BasisLabel), kMeasures + c.basis) << c.why;
+  }
+}
+
+// The ground of halving is chosen while the fee is halved, and the working
+// says that grounds do not add up, as the courts' practice.
+TEST_F(OtherChargesPageTest, AHalvedFeeNamesItsGround) {
+  choose(JurisdictionObjection);
+  EXPECT_FALSE(view.visible(HalvingReasonList));
+  EXPECT_EQ(view.text(RangeLabel),
+            "50元至100元，省、自治区、直辖市人民政府可以在此幅度内制定具体交纳标准");
+  EXPECT_EQ(view.text(BasisLabel), kMeasures + "第十三条第（六）项、第十三条第二款");
+  view.choose(FeeModeList, 1);
+  EXPECT_TRUE(view.visible(HalvingReasonList));
+  view.choose(HalvingReasonList, 0);
+  EXPECT_EQ(view.text(RangeLabel),
+            "减半交纳：25元至50元（全额50元至100元），省、自治区、直辖市人民政府可以在此幅度内制定"
+            "具体交纳标准");
+  EXPECT_EQ(view.text(BasisLabel), kMeasures + "第十三条第（六）项、第十三条第二款、第十五条");
+  EXPECT_EQ(working(), (Lines{"减半事由：调解结案或者申请撤诉（第十五条）",
+                              "几种减半情形同时具备的，只减半一次（实务）"}));
+  view.choose(HalvingReasonList, 2);
+  EXPECT_EQ(working()[1], "反诉、第三人的请求分别减半交纳，本诉的案件受理费不因此减半");
+  // An application fee has no fee mode, nor a ground.
+  choose(PublicSummons);
+  EXPECT_FALSE(view.visible(FeeModeList));
+  EXPECT_FALSE(view.visible(HalvingReasonList));
+  view.choose(FeeModeList, 0);
+  choose(LabourDispute);
+  EXPECT_FALSE(view.visible(HalvingReasonList));
+}
+
+// The paragraph a judgment or ruling carries on the costs, for real cases.
+TEST_F(OtherChargesPageTest, TheCostsParagraph) {
+  struct Case {
+    const char* why;
+    std::string claimed, upheld, preservation, notice, plaintiffs, defendants;
+    int outcome, prepaid, feeMode;
+    std::string paragraph;
+    std::string basis;
+    Figures figures;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"three fees, one defendant who loses", "150000", "150000", "1520", "600", "", "", 0, 0, 0,
+       "案件受理费3300元、财产保全费1520元、公告费600元，由被告负担。", "第二十九条第一款",
+       {{"案件受理费", "3300.00"}, {"原告负担", "0.00"}, {"被告负担", "5420.00"}}},
+      {"three fees, two defendants: equal shares in fen adding up to each fee", "150000", "150000", "1520.01", "600", "王某", "张三、李四", 0, 0, 0,
+       "案件受理费3300元，由被告张三负担1650元，被告李四负担1650元；财产保全费1520.01元，由被告张三负担760.01元，被告李四负担760元；公告费600元，由被告张三负担300元，被告李四负担300元。",
+       "第二十九条第一款", {{"案件受理费", "3300.00"}, {"原告负担", "0.00"}, {"被告负担", "5420.01"}}},
+      {"a claim upheld in part, by proportion; money to the fen", "8000", "2000", "", "", "", "", 0, 0, 0,
+       "案件受理费50元，由原告负担37.50元，被告负担12.50元。", "第二十九条第二款",
+       {{"案件受理费", "50.00"}, {"原告负担", "37.50"}, {"被告负担", "12.50"}}},
+      {"a claim upheld in part, the fee on the amount upheld", "150000", "100000", "", "", "", "", 1, 0, 0,
+       "案件受理费3300元，由原告负担1000元，被告负担2300元。", "第二十九条第二款",
+       {{"案件受理费", "3300.00"}, {"原告负担", "1000.00"}, {"被告负担", "2300.00"}}},
+      {"withdrawal: halved, the plaintiff", "150000", "", "1520", "", "", "", 2, 0, 0,
+       "案件受理费减半收取计1650元、财产保全费1520元，由原告负担。", "第十五条、第三十四条第一款",
+       {{"减半收取", "1650.00"}, {"原告负担", "3170.00"}, {"被告负担", "0.00"}}},
+      {"mediation: halved, as the parties agreed", "150000", "", "", "", "", "", 3, 0, 0,
+       "案件受理费3300元，减半收取计1650元，由被告负担。", "第十五条、第三十一条",
+       {{"减半收取", "1650.00"}, {"原告负担", "0.00"}, {"被告负担", "1650.00"}}},
+      {"mediation, shared equally", "10005", "", "", "", "", "", 4, 0, 0,
+       "案件受理费50.13元，减半收取计25.06元，由原告负担12.53元，被告负担12.53元。", "第十五条、第三十一条",
+       {{"减半收取", "25.06"}, {"原告负担", "12.53"}, {"被告负担", "12.53"}}},
+      {"the second instance", "150000", "", "", "", "甲公司", "乙公司", 5, 0, 0,
+       "二审案件受理费3300元，由上诉人甲公司负担。", "第十七条、第二十九条第一款",
+       {{"二审案件受理费", "3300.00"}, {"上诉人负担", "3300.00"}, {"被上诉人负担", "0.00"}}},
+      {"the prepaid fee's clause", "150000", "100000", "", "", "", "", 0, 1, 1,
+       "案件受理费3300元，减半收取计1650元，由原告负担550元，被告负担1100元。原告已预交，被告应负担部分于本判决生效之日起七日内迳付原告。",
+       "第十六条、第二十九条第二款", {{"减半收取", "1650.00"}, {"原告负担", "550.00"}, {"被告负担", "1100.00"}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    choose(Shares);
+    view.choose(OutcomeList, c.outcome);
+    view.choose(PrepaidList, c.prepaid);
+    view.choose(FeeModeList, c.feeMode);
+    view.type(FirstAmountEdit, c.claimed);
+    if (view.visible(SecondAmountEdit)) view.type(SecondAmountEdit, c.upheld);
+    view.type(PreservationFeeEdit, c.preservation);
+    view.type(NoticeFeeEdit, c.notice);
+    view.type(PlaintiffEdit, c.plaintiffs);
+    view.type(DefendantEdit, c.defendants);
+    EXPECT_EQ(view.text(ErrorLabel), "") << c.why;
+    EXPECT_EQ(view.text(JudgmentLabel), c.paragraph) << c.why;
+    EXPECT_EQ(view.text(BasisLabel), kMeasures + c.basis) << c.why;
+    EXPECT_EQ(figures(), c.figures) << c.why;
+    view.click(JudgmentCopyButton);
+    EXPECT_EQ(desktop.clipboard, c.paragraph) << c.why;
+  }
+  // The amount upheld is a judgment's only; the second instance names its parties.
+  view.choose(OutcomeList, 5);
+  EXPECT_FALSE(view.visible(SecondAmountEdit));
+  EXPECT_EQ(view.text(PlaintiffLabel), "上诉人");
+  EXPECT_EQ(view.text(FirstAmountLabel), "上诉请求金额");
+  view.type(FirstAmountEdit, "");
+  EXPECT_EQ(view.text(ErrorLabel), "请输入上诉请求金额");
+  EXPECT_EQ(view.text(DefendantLabel), "被上诉人");
+  view.choose(OutcomeList, 0);
+  EXPECT_TRUE(view.visible(SecondAmountEdit));
+  EXPECT_EQ(view.text(PlaintiffLabel), "原告");
+  EXPECT_EQ(view.text(FirstAmountLabel), "诉讼请求金额");
+  // Another item hides the paragraph's inputs and empties its fields.
+  choose(PropertyCase);
+  EXPECT_FALSE(view.visible(PreservationFeeEdit));
+  EXPECT_FALSE(view.visible(OutcomeList));
+  EXPECT_EQ(view.text(DefendantEdit), "");
+  view.type(FirstAmountEdit, "150000");
+  EXPECT_EQ(view.text(JudgmentLabel), "");
+}
+
+// Faults a clerk met: a range left over, the focus, the prompt in red, the
+// lists' order.
+TEST_F(OtherChargesPageTest, WhatAClerkMetOnTheTab) {
+  // After a range item, an item with fields shows no stale range.
+  choose(JurisdictionObjection);
+  ASSERT_NE(view.text(RangeLabel), "");
+  view.type(FirstAmountEdit, "");
+  choose(Appeal);
+  EXPECT_EQ(view.text(RangeLabel), "");
+  view.type(FirstAmountEdit, "150000");
+  EXPECT_EQ(view.text(RangeLabel), "");
+
+  // An item with two empty fields takes the typing to the first.
+  choose(LabourDispute);
+  view.clearFocus();
+  choose(ChangedClaim);
+  EXPECT_TRUE(view.hasFocus(FirstAmountEdit));
+
+  // What to type next is not red; what is wrong is, with the character named.
+  EXPECT_EQ(view.text(ErrorLabel), "请输入原诉讼请求金额");
+  EXPECT_EQ(view.colour(ErrorLabel), TextColour::Black);
+  view.type(FirstAmountEdit, "15万");
+  EXPECT_EQ(view.text(ErrorLabel), "原诉讼请求金额中有无法识别的字符“万”");
+  EXPECT_EQ(view.colour(ErrorLabel), TextColour::Red);
+  view.choose(ItemList, 0);
+  EXPECT_EQ(view.text(ErrorLabel), kChooseAnItem);
+  EXPECT_EQ(view.colour(ErrorLabel), TextColour::Black);
+
+  // The lists' lines, in order: the page reads them by index.
+  for (const auto& [list, lines] : {std::pair{"feeModeList", Lines{"全额交纳", "减半交纳"}},
+                                    std::pair{"renderingList", Lines{"小写金额", "大写金额"}}}) {
+    const ControlLayout* drawn = findControl(otherChargesLayout(), list);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(linesOf(std::string(drawn->text)), lines) << list;
+  }
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(OtherFeeResultTest, HalvingAndTheBankruptcyCap) {
        {{"案件受理费", 5'013}, {"减半交纳", 2'507}},
        "第十八条",
        {kFirstBand, "超过1万元至10万元的部分：5.2元×2.5%=0.13元", "合计：50.13元",
-        "减半：50.13元÷2=25.065元，计25.07元"}},
+        "减半：50.13元÷2=25.065元，计25.07元", "本诉的案件受理费不因此减半"}},
       {"bankruptcy below the cap",
        {.item = Bankruptcy, .firstAmount = "1000000"},
        {{"申请费", 690'000}},
@@ -204,9 +204,11 @@ TEST(OtherFeeResultTest, ChangedClaimFromTheFeesAsShown) {
       {"lowered from 150,000 to 80,000",
        {.item = ChangedClaim, .firstAmount = "150000", .secondAmount = "80000"},
        {{"原案件受理费", 330'000}, {"变更后案件受理费", 180'000}, {"应退还", 150'000}},
-       "第二十一条第（二）项",
+       "第二十一条第（二）项、第三十五条",
        {"原诉讼请求金额150000元：案件受理费3300元", "变更后金额80000元：案件受理费1800元",
-        "应退还：3300元－1800元=1500元", "限于法庭调查终结前提出减少"}},
+        "法庭调查终结前提出减少的，应退还：3300元－1800元=1500元（第二十一条第（二）项）",
+        "法庭调查终结后提出减少的，不予退还，减少部分的案件受理费1500元由变更诉讼请求的当事人负担"
+        "（第三十五条）"}},
       {"fees on half fen: 50.13 − 50.04, not 50.125 − 50.045",
        {.item = ChangedClaim, .firstAmount = "10001.8", .secondAmount = "10005"},
        {{"原案件受理费", 5'004}, {"变更后案件受理费", 5'013}, {"应补交", 9}},
@@ -223,6 +225,9 @@ TEST(OtherFeeResultTest, ChangedClaimFromTheFeesAsShown) {
   for (const Case& c : cases) expectShows(c);
 }
 
+const std::string kByProportion =
+    "部分支持的，负担数额由人民法院决定（第二十九条第二款）；此处按支持金额的比例分担（实务）";
+
 TEST(OtherFeeResultTest, SharesAndTheJudgmentSentence) {
   const Lines bands150000 = {kFirstBand, kSecondBandWhole,
                              "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元"};
@@ -235,22 +240,22 @@ TEST(OtherFeeResultTest, SharesAndTheJudgmentSentence) {
        {.item = Shares, .firstAmount = "150000", .secondAmount = "100000"},
        {{"案件受理费", 330'000}, {"原告负担", 110'000}, {"被告负担", 220'000}},
        "第二十九条第二款",
-       with(bands150000,
-            {"被告负担：3300元×100000÷150000=2200元", "原告负担：3300元－2200元=1100元"}),
+       with(bands150000, {"被告负担：3300元×100000÷150000=2200元",
+                          "原告负担：3300元－2200元=1100元", kByProportion}),
        "案件受理费3300元，由原告负担1100元，被告负担2200元。"},
       {"two thirds upheld, the fee halved",
        {.item = Shares, .firstAmount = "150000", .secondAmount = "100000", .halved = true},
        {{"减半收取", 165'000}, {"原告负担", 55'000}, {"被告负担", 110'000}},
-       "第二十九条第二款",
+       "第十六条、第二十九条第二款",
        with(bands150000, {"减半：3300元÷2=1650元", "被告负担：1650元×100000÷150000=1100元",
-                          "原告负担：1650元－1100元=550元"}),
+                          "原告负担：1650元－1100元=550元", kByProportion}),
        "案件受理费3300元，减半收取计1650元，由原告负担550元，被告负担1100元。"},
       {"a third upheld: the defendant's share rounded, the plaintiff's the rest",
        {.item = Shares, .firstAmount = "9000", .secondAmount = "3000"},
        {{"案件受理费", 5'000}, {"原告负担", 3'333}, {"被告负担", 1'667}},
        "第二十九条第二款",
        {kFirstBand, "合计：50元", "被告负担：50元×3000÷9000≈16.67元（四舍五入到分）",
-        "原告负担：50元－16.67元=33.33元"},
+        "原告负担：50元－16.67元=33.33元", kByProportion},
        "案件受理费50元，由原告负担33.33元，被告负担16.67元。"},
       {"nothing upheld: the plaintiff loses",
        {.item = Shares, .firstAmount = "150000", .secondAmount = "0"},
@@ -261,7 +266,7 @@ TEST(OtherFeeResultTest, SharesAndTheJudgmentSentence) {
       {"everything upheld: the defendant loses, the halved fee",
        {.item = Shares, .firstAmount = "150000", .secondAmount = "150000.00", .halved = true},
        {{"减半收取", 165'000}, {"原告负担", 0}, {"被告负担", 165'000}},
-       "第二十九条第一款",
+       "第十六条、第二十九条第一款",
        with(bands150000, {"减半：3300元÷2=1650元", "被告负担：1650元×150000÷150000=1650元",
                           "原告负担：1650元－1650元=0元"}),
        "案件受理费3300元，减半收取计1650元，由被告负担。"},
@@ -270,7 +275,8 @@ TEST(OtherFeeResultTest, SharesAndTheJudgmentSentence) {
        {{"案件受理费", 5'004}, {"原告负担", 2'502}, {"被告负担", 2'502}},
        "第二十九条第二款",
        {kFirstBand, "超过1万元至10万元的部分：1.8元×2.5%=0.045元", "合计：50.045元，计50.04元",
-        "被告负担：50.04元×5000.9÷10001.8=25.02元", "原告负担：50.04元－25.02元=25.02元"},
+        "被告负担：50.04元×5000.9÷10001.8=25.02元", "原告负担：50.04元－25.02元=25.02元",
+        kByProportion},
        "案件受理费50.04元，由原告负担25.02元，被告负担25.02元。"},
   };
   for (const Case& c : cases) expectShows(c);
@@ -297,7 +303,7 @@ TEST(OtherFeeResultTest, FixedFeesAndRanges) {
       {"a jurisdiction objection: a range for the province",
        {.item = JurisdictionObjection},
        {},
-       "第十三条第（六）项",
+       "第十三条第（六）项、第十三条第二款",
        {},
        "",
        "50元至100元" + province},
@@ -315,6 +321,39 @@ TEST(OtherFeeResultTest, FixedFeesAndRanges) {
        {},
        "",
        "1000元至1万元"},
+  };
+  for (const Case& c : cases) expectShows(c);
+}
+
+TEST(OtherFeeResultTest, ExecutionPreservationAndThePaymentOrder) {
+  const Case cases[] = {
+      {"execution of 150,000",
+       {.item = ExecutionWithAmount, .firstAmount = "150000"},
+       {{"申请费", 215'000}},
+       "第十四条第（一）项第2目",
+       {kFirstBand, "超过1万元至50万元的部分：140000元×1.5%=2100元", "合计：2150元"}},
+      {"preservation without a property amount",
+       {.item = Preservation},
+       {{"申请费", 3'000}},
+       "第十四条第（二）项",
+       {"不涉及财产数额：每件30元"}},
+      {"preservation above the cap: the total to the fen, then the cap",
+       {.item = Preservation, .firstAmount = "2000000"},
+       {{"申请费", 500'000}},
+       "第十四条第（二）项",
+       {"不超过1000元：30元", "超过1000元至10万元的部分：99000元×1%=990元",
+        "超过10万元的部分：1900000元×0.5%=9500元", "合计：10520元", "最多不超过5000元：5000元"}},
+      {"a payment order: a third, exact",
+       {.item = PaymentOrder, .firstAmount = "150000"},
+       {{"申请费", 110'000}},
+       "第十四条第（三）项",
+       {kFirstBand, kSecondBandWhole, "超过10万元至20万元的部分：50000元×2%=1000元", "合计：3300元",
+        "支付令：3300元÷3=1100元"}},
+      {"a payment order: a third, to the fen",
+       {.item = PaymentOrder, .firstAmount = "5000"},
+       {{"申请费", 1'667}},
+       "第十四条第（三）项",
+       {kFirstBand, "合计：50元", "支付令：50元÷3≈16.67元"}},
   };
   for (const Case& c : cases) expectShows(c);
 }
@@ -409,8 +448,9 @@ TEST(OtherFeeResultTest, SharesAlwaysAddUpToTheFee) {
         << claimedText << " " << upheldText;
     ASSERT_GE(result.figures[1].fen, 0);
     ASSERT_GE(result.figures[2].fen, 0);
-    if (upheld != 0 && upheld != claimed) {
-      ASSERT_NE(result.judgment.find("被告负担" + yuanTextOfFen(result.figures[2].fen) + "元"),
+    // A share that is the whole fee or nothing is said without an amount.
+    if (result.figures[2].fen != 0 && result.figures[1].fen != 0) {
+      ASSERT_NE(result.judgment.find("被告负担" + judgmentYuanText(result.figures[2].fen) + "元"),
                 std::string::npos)
           << result.judgment;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -55,12 +56,20 @@ TEST_F(LawTextTabTest, FillsTheTabAndWrapsAtItsWidth) {
   sheet.show();
   QPlainTextEdit* edit = lawTextView(*tab);
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(edit->size(), QSize(456, 287));
+  // Below the line on the numbering the Measures cite, to the tab's edges.
+  const ControlLayout* view = findControl(lawTextLayout(), "lawTextView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(edit->geometry(), QRect(0, view->y, 456, 287 - view->y));
+  auto* note = qobject_cast<QLabel*>(tab->widget("numberingNoteLabel"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->text().contains(QStringLiteral("第五十五条第四款现为第五十七条第四款")));
+  EXPECT_TRUE(note->text().contains(QStringLiteral("第一百三十七条现为第一百五十四条")));
+  EXPECT_LE(note->geometry().bottom(), view->y) << "the note does not run into the text";
 
   // Narrower than a line of the text: the long lines wrap instead of scrolling.
   tab->resize(200, 287);
   QApplication::processEvents();
-  EXPECT_EQ(edit->size(), QSize(200, 287));
+  EXPECT_EQ(edit->size(), QSize(200, 287 - view->y));
   const QTextBlock promulgation = edit->document()->findBlockByNumber(10);
   ASSERT_TRUE(promulgation.text().startsWith(QStringLiteral("\u3000\u3000《诉讼费用交纳办法》")));
   ASSERT_NE(promulgation.layout(), nullptr);

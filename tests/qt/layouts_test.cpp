@@ -272,7 +272,7 @@ void expectDrawn(const PageLayout& layout, PageHost& host) {
     expectKind(control, *widget);
 
     if (control.fillsPage) {
-      EXPECT_EQ(widget->geometry(), host.contentsRect());
+      EXPECT_EQ(widget->geometry(), host.contentsRect().adjusted(control.x, control.y, 0, 0));
     } else if (control.kind == ControlKind::Label && control.width == 0) {
       EXPECT_EQ(widget->pos(), QPoint(control.x, control.y));
       EXPECT_EQ(widget->size(), widget->sizeHint()) << "as wide as its text";

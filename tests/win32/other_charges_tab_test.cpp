@@ -32,7 +32,7 @@ TEST_F(OtherChargesTabTest, ArrowKeysOnTheClosedItemListShowEachItemsFields) {
   pressArrow(list, VK_DOWN);
   EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), lineOf(OtherFeeItem::PropertyCase) + 1);
   EXPECT_FALSE(shown("firstAmountEdit")) << "a fee within a range needs no amount";
-  EXPECT_EQ(text("rangeLabel").rfind("50元至100元", 0), 0u) << text("rangeLabel");
+  EXPECT_EQ(text("rangeLabel").rfind("50元至300元", 0), 0u) << text("rangeLabel");
   EXPECT_EQ(GetFocus(), list);
 
   pressArrow(list, VK_UP);
@@ -41,6 +41,27 @@ TEST_F(OtherChargesTabTest, ArrowKeysOnTheClosedItemListShowEachItemsFields) {
   EXPECT_EQ(text("rangeLabel"), "");
   EXPECT_EQ(text("errorLabel"), "请输入诉讼请求金额");
   EXPECT_EQ(GetFocus(), list);
+
+  // A group's heading is passed over, both ways, and never shown as chosen.
+  pressArrow(list, VK_UP);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), lineOf(OtherFeeItem::PropertyCase));
+  chooseItem(list, lineOf(OtherFeeItem::JurisdictionObjection));
+  pressArrow(list, VK_DOWN);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), lineOf(OtherFeeItem::ExecutionWithoutAmount));
+  EXPECT_EQ(text("basisLabel"), "《诉讼费用交纳办法》第十四条第（一）项第1目");
+  pressArrow(list, VK_UP);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), lineOf(OtherFeeItem::JurisdictionObjection));
+}
+
+// The costs paragraph typed into the real edits, and copied with one click.
+TEST_F(OtherChargesTabTest, TheCostsParagraphTypedAndCopied) {
+  chooseItem(control("itemList"), lineOf(OtherFeeItem::Shares));
+  EXPECT_TRUE(shown("preservationFeeEdit"));
+  typeText(control("firstAmountEdit"), "150000");
+  typeText(control("secondAmountEdit"), "150000");
+  typeText(control("preservationFeeEdit"), "1520");
+  typeText(control("noticeFeeEdit"), "600");
+  EXPECT_EQ(text("judgmentLabel"), "案件受理费3300元、财产保全费1520元、公告费600元，由被告负担。");
 }
 
 // An item picked from the open list: its fields, the typing in the first of

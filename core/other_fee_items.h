@@ -1,0 +1,121 @@
+// The charges and rules of the Measures that the two fee tabs do not show,
+// each with its one citation (from which its list label and its legal basis
+// are made), the amount fields it needs and, where the Measures fix it, its
+// fee or range; the grounds on which a case acceptance fee is halved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kelmora {
+
+enum class OtherFeeItem {
+  // 案件受理费 (Article 13)
+  PropertyCase,
+  DivorceCase,
+  PersonalityRightsCase,
+  OtherNonPropertyCase,
+  IntellectualPropertyWithoutAmount,
+  IntellectualPropertyWithAmount,
+  LabourDispute,
+  TrademarkPatentMaritimeAdministrative,
+  OtherAdministrative,
+  JurisdictionObjection,
+  // 申请费 (Article 14)
+  ExecutionWithoutAmount,
+  ExecutionWithAmount,
+  RepresentativeActionClaim,
+  Preservation,
+  PaymentOrder,
+  PublicSummons,
+  ArbitralAward,
+  Bankruptcy,
+  LiabilityLimitationFund,
+  MaritimeInjunction,
+  ShipPriorityClaimSummons,
+  MaritimeClaimRegistration,
+  GeneralAverageAdjustment,
+  // Rules that change a fee (Articles 15 to 19 and 21)
+  MediationOrWithdrawal,
+  SimplifiedProcedure,
+  Appeal,
+  CounterclaimHeardTogether,
+  Retrial,
+  ChangedClaim,
+  // 诉讼费用的负担 (Articles 29 to 35)
+  Shares,
+};
+
+// How an item's fee comes about.
+enum class OtherFeeKind {
+  Fixed,              // a fee per case
+  Range,              // a range per case
+  PropertyFee,        // the property-case schedule on one amount
+  HalvedPropertyFee,  // half of it
+  Bankruptcy,         // half of it, at most 300,000 yuan
+  ExecutionFee,       // the execution schedule (Article 14 (1) 2)
+  PreservationFee,    // the preservation schedule, its 30 yuan and its cap
+  PaymentOrderFee,    // a third of the property-case fee
+  ChangedClaim,       // fee(new) − fee(old): paid in addition or refunded
+  Shares,             // the fees of a case, who bears them, and the paragraph
+};
+
+inline constexpr std::string_view kMeasuresTitle = "《诉讼费用交纳办法》";
+
+struct OtherFeeItemInfo {
+  OtherFeeItem item;
+  std::string_view group;     // the heading the item is listed under
+  std::string_view name;      // 财产案件
+  std::string_view citation;  // 第十三条第（一）项
+  std::string_view feeName;   // 案件受理费 or 申请费
+  OtherFeeKind kind;
+  // The labels of the amount fields the item needs, in order; an empty
+  // label: no such field.
+  std::array<std::string_view, 2> fields;
+  // Fixed: the fee in both; Range: its bounds. Yuan.
+  std::int64_t lowestYuan = 0;
+  std::int64_t highestYuan = 0;
+  // Range: the province may fix the fee within it (Article 13, second
+  // paragraph); elsewhere the Measures say nothing of who fixes it.
+  bool provinceSetsFee = false;
+  // A case acceptance fee that Articles 15, 16 and 18 halve: the fee is
+  // chosen in full or halved.
+  bool offersHalving = false;
+  // The first field may stay empty (preservation without a property amount).
+  bool firstFieldOptional = false;
+  // Lines of the working that a range item shows under its range.
+  std::string_view note = {};
+
+  int fieldCount() const { return fields[0].empty() ? 0 : fields[1].empty() ? 1 : 2; }
+};
+
+// "财产案件（第十三条第（一）项）": the list label ends with the citation.
+std::string itemLabel(const OtherFeeItemInfo& info);
+// "《诉讼费用交纳办法》第十三条第（一）项".
+std::string itemBasis(const OtherFeeItemInfo& info);
+
+// Every item in the order of the list; the items of a group stand together.
+std::span<const OtherFeeItemInfo> otherFeeItems();
+const OtherFeeItemInfo& otherFeeItem(OtherFeeItem item);
+
+// Why a case acceptance fee is halved: Article 15 (mediation or
+// withdrawal), 16 (simplified procedure), 18 (a counterclaim's or an
+// independent third party's claim heard together: their own fee, not the
+// main claim's). Application fees are never halved.
+enum class HalvingReason { MediationOrWithdrawal, SimplifiedProcedure, CounterclaimOrThirdParty };
+struct HalvingReasonInfo {
+  HalvingReason reason;
+  std::string_view label;    // the line of the list: 调解结案或撤诉（第十五条）
+  std::string_view article;  // 第十五条
+};
+std::span<const HalvingReasonInfo> halvingReasons();
+const HalvingReasonInfo& halvingReason(HalvingReason reason);
+
+// Courts halve a fee once, even where two grounds meet (the simplified
+// procedure and a mediation): the Measures do not say so, courts do.
+inline constexpr std::string_view kHalvedOnceLine = "几种减半情形同时具备的，只减半一次（实务）";
+
+}  // namespace kelmora
