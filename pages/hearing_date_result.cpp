@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/text_conversions.h"
+#include "pages/calendar_notes.h"
 #include "pages/layouts.h"
 
 namespace kelmora {
@@ -25,15 +27,6 @@ constexpr std::array<std::string_view, 7> kMayDayWeek = {"51", "52", "53", "54",
 
 bool contains(const std::array<std::string_view, 7>& texts, std::string_view text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
 }
 
 std::string weekdayOfDay(std::int64_t day) {
@@ -74,16 +67,6 @@ std::string chainLine(std::string_view what, const PeriodEnd& end) {
   return line + "（" + endFacts(end) + "）";
 }
 
-// Part of a year list: "2027年、2028年".
-std::string yearList(const std::vector<int>& years) {
-  std::string text;
-  for (const int year : years) {
-    if (!text.empty()) text += "、";
-    text += std::to_string(year) + "年";
-  }
-  return text;
-}
-
 // The reminder of the plain sum: the weekend one when the locale's weekday
 // name is 星期六 or 星期日, the holiday weeks' in 1 to 7 October and May,
 // which take precedence. In a year the notices cover it never asks to move a
@@ -116,27 +99,6 @@ void describeChain(const HearingDateChain& chain, std::vector<std::string>& line
   if (chain.answer) {
     days.push_back(chain.answer->reached);
     days.push_back(chain.answer->end);
-  }
-}
-
-// The lines on the years of those days that no notice covers.
-void describeYears(const OfficialCalendar& calendar, const std::vector<std::int64_t>& days,
-                   std::vector<std::string>& lines) {
-  std::vector<int> inferred, weekendsOnly;
-  for (const std::int64_t day : days) {
-    const int year = dateOfDayNumber(day).year;
-    if (calendar.covers(year)) continue;
-    std::vector<int>& list = calendar.infers(year) ? inferred : weekendsOnly;
-    if (std::find(list.begin(), list.end(), year) == list.end()) list.push_back(year);
-  }
-  std::sort(inferred.begin(), inferred.end());
-  std::sort(weekendsOnly.begin(), weekendsOnly.end());
-  if (!inferred.empty()) {
-    lines.push_back(yearList(inferred) +
-                    "放假通知未收录：休息日按法定节假日推定（含补休），无调休上班日");
-  }
-  if (!weekendsOnly.empty()) {
-    lines.push_back(yearList(weekendsOnly) + "节假日安排未收录，仅以星期六、星期日为休息日");
   }
 }
 
@@ -218,7 +180,7 @@ HearingDateResult evaluateHearingDate(const HearingDateInput& input,
       }
     }
     describeChain(*chain, lines, days);
-    describeYears(calendar, days, lines);
+    for (std::string& line : uncoveredYearLines(calendar, days)) lines.push_back(std::move(line));
   }
   // A refused file that would have covered the year of one of those days.
   for (const std::int64_t day : days) {
@@ -227,7 +189,7 @@ HearingDateResult evaluateHearingDate(const HearingDateInput& input,
       break;
     }
   }
-  result.chain = joinLines(lines);
+  result.chain = joinedLines(lines);
 
   std::vector<std::string> warnings;
   if (*noticePeriod < kLeastNoticePeriod) {
@@ -237,7 +199,7 @@ HearingDateResult evaluateHearingDate(const HearingDateInput& input,
     warnings.emplace_back(
         "举证期限少于15日：第一审普通程序不得少于15日（民事诉讼法解释第九十九条第二款）");
   }
-  result.warnings = joinLines(warnings);
+  result.warnings = joinedLines(warnings);
   return result;
 }
 

@@ -653,15 +653,6 @@ std::string renderedFigure(const OtherFeeFigure& figure, int renderingIndex,
   return renderingIndex == 0 ? DecimalAmountText(value, decimalSymbol) : ChineseAmountText(value);
 }
 
-std::string joinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
-}
-
 std::string halfWidthDigits(std::string_view text) {
   std::string result;
   result.reserve(text.size());

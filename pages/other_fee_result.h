@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/other_fee_items.h"
+#include "pages/calendar_notes.h"
 
 namespace kelmora {
 
@@ -87,9 +88,6 @@ OtherFeeResult evaluateOtherFee(const OtherFeeInput& input);
 // tabs' fees.
 std::string renderedFigure(const OtherFeeFigure& figure, int renderingIndex,
                            std::string_view decimalSymbol);
-
-// The lines joined by line breaks: the working as one text.
-std::string joinedLines(const std::vector<std::string>& lines);
 
 // Full-width digits and the full-width point, as a Chinese input method types
 // them, read as digits and point; every other character kept.

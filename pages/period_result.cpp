@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/date_text.h"
 #include "core/ole_dates.h"
+#include "pages/calendar_notes.h"
 #include "pages/layouts.h"
 
 namespace kelmora {
@@ -26,23 +28,6 @@ std::string weekdayText(std::int64_t day) {
 }
 
 std::string withWeekday(std::int64_t day) { return dateText(day) + "（" + weekdayText(day) + "）"; }
-
-std::string restText(const RestReason& rest) {
-  switch (rest.kind) {
-    case RestKind::Holiday:
-      // A holiday of a year without a notice is inferred from the statutory
-      // holidays, with its day in lieu.
-      return std::string(rest.holiday) + (rest.inLieu ? "补休" : "假期") +
-             (rest.inferred ? "（推定）" : "");
-    case RestKind::Saturday:
-      return "星期六";
-    case RestKind::Sunday:
-      return "星期日";
-    case RestKind::None:
-      break;
-  }
-  return {};
-}
 
 // What became of the day the count reached: moved off a rest day, kept as an
 // adjusted working day, or kept.
@@ -121,38 +106,6 @@ std::string basisOf(const ProceduralPeriodInfo& info, std::string_view lengthTex
 
 std::string lawOpening(const ProceduralPeriodInfo& info) {
   return "依《" + std::string(info.law) + "》" + std::string(info.article) + "，";
-}
-
-// "2027年、2028年".
-std::string yearList(const std::vector<int>& years) {
-  std::string text;
-  for (const int year : years) {
-    if (!text.empty()) text += "、";
-    text += std::to_string(year) + "年";
-  }
-  return text;
-}
-
-// The lines on the years of the days that no notice covers: inferred from
-// the statutory holidays, or weekends only.
-void addUncoveredYears(const OfficialCalendar& calendar, const std::vector<std::int64_t>& days,
-                       std::vector<std::string>& notes) {
-  std::vector<int> inferred, weekendsOnly;
-  for (const std::int64_t day : days) {
-    const int year = dateOfDayNumber(day).year;
-    if (calendar.covers(year)) continue;
-    std::vector<int>& list = calendar.infers(year) ? inferred : weekendsOnly;
-    if (std::find(list.begin(), list.end(), year) == list.end()) list.push_back(year);
-  }
-  std::sort(inferred.begin(), inferred.end());
-  std::sort(weekendsOnly.begin(), weekendsOnly.end());
-  if (!inferred.empty()) {
-    notes.push_back(yearList(inferred) +
-                    "放假通知未收录：休息日按法定节假日推定（含补休），无调休上班日");
-  }
-  if (!weekendsOnly.empty()) {
-    notes.push_back(yearList(weekendsOnly) + "节假日安排未收录，仅以星期六、星期日为休息日");
-  }
 }
 
 void addNotes(const ProceduralPeriodInfo& info, std::int64_t startDay, PeriodResult& result) {
@@ -237,7 +190,9 @@ PeriodResult singlePeriod(const ProceduralPeriodInfo& info, PeriodLength length,
   }
   result.sentence = std::move(sentence);
   addNotes(info, startDay, result);
-  addUncoveredYears(calendar, {end->reached, end->end}, result.notes);
+  for (std::string& line : uncoveredYearLines(calendar, {end->reached, end->end})) {
+    result.notes.push_back(std::move(line));
+  }
   return result;
 }
 
@@ -288,7 +243,9 @@ PeriodResult takingEffect(const ProceduralPeriodInfo& info, std::string_view dat
                     withWeekday(effect->effectDay) + "起发生法律效力。";
   addNotes(info, served.front(), result);
   days.push_back(effect->effectDay);
-  addUncoveredYears(calendar, days, result.notes);
+  for (std::string& line : uncoveredYearLines(calendar, days)) {
+    result.notes.push_back(std::move(line));
+  }
   return result;
 }
 

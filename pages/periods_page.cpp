@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/official_holidays.h"
+#include "pages/calendar_notes.h"
 #include "pages/handler_guard.h"
 
 namespace kelmora {
@@ -22,15 +23,6 @@ std::vector<PeriodsListLine> makeList() {
     lines.push_back({std::string(info.label), info.period});
   }
   return lines;
-}
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
 }
 
 PeriodUnit unitOfIndex(int index) {
