@@ -64,8 +64,8 @@ constexpr ControlLayout kControls[] = {
     {.name = "warningLabel", .kind = K::Label, .x = 18, .y = 456, .width = 430, .height = 28,
      .font = song(12), .colour = C::Red, .wraps = true},
     {.name = "countingNoteLabel", .kind = K::Label, .x = 18, .y = 486, .width = 430, .height = 28,
-     .text = "公告期满日遇休息日亦顺延（审慎做法：尚无权威规定，且不会使开庭日提前）；"
-             "法院公告通常载明开庭日“遇法定节假日顺延”。",
+     .text = "实务：举证期限自公告期满起算；公告期满日遇休息日亦顺延（无权威规定，"
+             "审慎做法，不使开庭日提前）。法院公告通常载明开庭日“遇法定节假日顺延”。",
      .font = song(12), .colour = C::Grey, .wraps = true},
 };
 // clang-format on
