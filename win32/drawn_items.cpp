@@ -15,10 +15,9 @@ UINT labelFormat(const ControlLayout& control) {
                        : DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP;
 }
 
-void paintLabel(HDC dc, const PageLayout& layout, const HostItem& item, UINT dpi) {
-  RECT rect = designedRect(item, dpi);
-  // A flat button shows its whole text: one wider than its place (a long
-  // figure in Chinese numerals) is drawn in a smaller size of its font.
+// The item's font; a flat button shows its whole text: one wider than its
+// place (a long figure in Chinese numerals) is drawn in a smaller size of it.
+LayoutFont fittedFont(const PageLayout& layout, const HostItem& item, const RECT& rect, UINT dpi) {
   LayoutFont font = fontOf(layout, *item.layout);
   if (item.layout->kind == ControlKind::FlatButton) {
     const LONG room = rect.right - rect.left - scaled(kFittedTextMargin, dpi);
@@ -27,6 +26,12 @@ void paintLabel(HDC dc, const PageLayout& layout, const HostItem& item, UINT dpi
       --font.pixels;
     }
   }
+  return font;
+}
+
+void paintLabel(HDC dc, const PageLayout& layout, const HostItem& item, UINT dpi) {
+  RECT rect = designedRect(item, dpi);
+  const LayoutFont font = fittedFont(layout, item, rect, dpi);
   const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, textColourOf(item));
@@ -48,16 +53,7 @@ void paintButton(HDC dc, const PageLayout& layout, const HostItem& item, UINT dp
   } else if (hovered) {
     DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
   }
-  // A flat button shows its whole text: one wider than its place (a long
-  // figure in Chinese numerals) is drawn in a smaller size of its font.
-  LayoutFont font = fontOf(layout, *item.layout);
-  if (item.layout->kind == ControlKind::FlatButton) {
-    const LONG room = rect.right - rect.left - scaled(kFittedTextMargin, dpi);
-    while (font.pixels > kSmallestFittedPixels &&
-           textExtent(fontFor(font, dpi), item.text).cx > room) {
-      --font.pixels;
-    }
-  }
+  const LayoutFont font = fittedFont(layout, item, rect, dpi);
   const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, textColourOf(item));
