@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/wide_integer.h"
@@ -70,6 +72,32 @@ FeeShares sharesByAmountUpheld(std::int64_t feeFen, std::int64_t claimedFen,
   shares.defendantFen = static_cast<std::int64_t>(exact.quotient) + (roundsUp ? 1 : 0);
   shares.defendantExact = exact.remainder == 0;
   shares.plaintiffFen = feeFen - shares.defendantFen;
+  return shares;
+}
+
+std::vector<std::int64_t> proportionalShares(std::int64_t fen,
+                                             std::span<const std::int64_t> weights) {
+  std::uint64_t total = 0;
+  for (const std::int64_t weight : weights) total += static_cast<std::uint64_t>(weight);
+  std::vector<std::int64_t> shares(weights.size(), 0);
+  if (total == 0) return shares;
+  std::vector<std::uint64_t> remainders(weights.size(), 0);
+  std::int64_t left = fen;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    const WideQuotient exact = divideWide(
+        wideProduct(static_cast<std::uint64_t>(fen), static_cast<std::uint64_t>(weights[i])),
+        total);
+    shares[i] = static_cast<std::int64_t>(exact.quotient);
+    remainders[i] = exact.remainder;
+    left -= shares[i];
+  }
+  // Fewer fen are left than there are parties: each remainder is below the
+  // total, so the rounded-down shares miss less than one fen each.
+  std::vector<std::size_t> order(weights.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  for (std::size_t i = 0; left > 0; ++i, --left) ++shares[order[i]];
   return shares;
 }
 

@@ -53,6 +53,15 @@ struct FeeShares {
 FeeShares sharesByAmountUpheld(std::int64_t feeFen, std::int64_t claimedFen,
                                std::int64_t upheldFen);
 
+// A sum in fen split among several parties in proportion to their weights
+// (their amounts, or the parts of a ratio): each share is rounded down to the
+// fen and the fen left over go one each to the largest remainders, the
+// earlier party first where two are equal, so the shares add up to the sum
+// and equal weights give equal shares to within one fen. 0 ≤ fen; every
+// weight ≥ 0 and at least one > 0; their total must fit in 63 bits.
+std::vector<std::int64_t> proportionalShares(std::int64_t fen,
+                                             std::span<const std::int64_t> weights);
+
 // A rate in percent, exactly, without trailing zeros: "2.5%", "0.9%".
 std::string percentText(FeeRate rate, std::string_view decimalSymbol = ".");
 

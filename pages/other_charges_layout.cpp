@@ -20,6 +20,10 @@ using namespace layout_fonts;
 using K = ControlKind;
 using C = LayoutColour;
 
+// The prepaid clause's list and field.
+constexpr char kPrepaidHint[] =
+    "预交费用的常见写法（实务）：选定后写入下框，可直接修改；修改后列表显示“自行填写”";
+
 // The line of the item list shown at the start: the first group's first item.
 constexpr int kFirstItem = 1;
 
@@ -100,14 +104,40 @@ const PageLayout& otherChargesLayout() {
        .text = "被告", .font = song(15, true), .colour = C::Navy, .labelFor = "defendantEdit",
        .hidden = true},
       {.name = "defendantEdit", .kind = K::Edit, .x = 300, .y = 382, .width = 146, .height = 23,
-       .font = song(15), .colour = C::Black, .hint = "当事人名称，可不填；多名被告以顿号分隔，平均分担",
+       .font = song(15), .colour = C::Black, .hint = "当事人名称，可不填；多名被告以顿号分隔",
        .hidden = true},
       {.name = "outcomeList", .kind = K::DropDownList, .x = 14, .y = 408, .width = 236,
        .height = 21, .text = outcomeListText(), .font = song(13), .colour = C::Black,
        .background = C::InfoBackground, .hidden = true},
       {.name = "prepaidList", .kind = K::DropDownList, .x = 256, .y = 408, .width = 190,
        .height = 21, .text = prepaidListText(), .font = song(13), .colour = C::Black,
-       .background = C::InfoBackground, .hidden = true},
+       .background = C::InfoBackground, .hint = kPrepaidHint, .hidden = true},
+      // Several defendants: how they share, and their amounts or ratio.
+      {.name = "splitList", .kind = K::DropDownList, .x = 14, .y = 433, .width = 170,
+       .height = 21, .text = splitListText(), .font = song(13), .colour = C::Black,
+       .background = C::InfoBackground, .hint = "被告有多名时适用", .hidden = true},
+      {.name = "splitEdit", .kind = K::Edit, .x = 190, .y = 432, .width = 256, .height = 23,
+       .font = song(15), .colour = C::Black, .hint = kSplitAmountsHint, .hidden = true},
+      // A judgment's counterclaim heard with the claim.
+      {.name = "counterclaimLabel", .kind = K::Label, .x = 14, .y = 462, .width = 0,
+       .height = 15, .text = "反诉请求金额", .font = song(15, true), .colour = C::Navy,
+       .labelFor = "counterclaimEdit", .hidden = true},
+      {.name = "counterclaimEdit", .kind = K::Edit, .x = 128, .y = 458, .width = 110,
+       .height = 23, .font = song(17, true), .colour = C::Black,
+       .hint = "有反诉时填写；反诉案件受理费减半交纳（第十八条）", .hidden = true},
+      {.name = "counterclaimUnit", .kind = K::Label, .x = 242, .y = 461, .width = 16,
+       .height = 16, .text = "元", .font = hei(16), .colour = C::Navy, .hidden = true},
+      {.name = "counterclaimUpheldLabel", .kind = K::Label, .x = 262, .y = 462, .width = 0,
+       .height = 15, .text = "其中支持", .font = song(15, true), .colour = C::Navy,
+       .labelFor = "counterclaimUpheldEdit", .hidden = true},
+      {.name = "counterclaimUpheldEdit", .kind = K::Edit, .x = 324, .y = 458, .width = 102,
+       .height = 23, .font = song(17, true), .colour = C::Black, .hint = "反诉支持金额",
+       .hidden = true},
+      {.name = "counterclaimUpheldUnit", .kind = K::Label, .x = 430, .y = 461, .width = 16,
+       .height = 16, .text = "元", .font = hei(16), .colour = C::Navy, .hidden = true},
+      // The prepaid clause as the form chosen writes it; the clerk may type over it.
+      {.name = "prepaidEdit", .kind = K::Edit, .x = 14, .y = 484, .width = 432, .height = 23,
+       .font = song(13), .colour = C::Black, .hint = kPrepaidHint, .hidden = true},
       // A range stands where the figures stand, and so does an error, alone;
       // both lie under the figure buttons, which take the pointer.
       {.name = "rangeLabel", .kind = K::Label, .x = 18, .y = 113, .width = 416, .height = 40,
@@ -141,7 +171,7 @@ const PageLayout& otherChargesLayout() {
        .hint = kResultButtonHint, .hidden = true},
   };
   // clang-format on
-  static const PageLayout layout{"otherChargesTab", 456,      434,     song(16),
+  static const PageLayout layout{"otherChargesTab", 456,      512,     song(16),
                                  PageFrame::Sunken, C::Black, controls};
   return layout;
 }

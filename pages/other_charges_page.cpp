@@ -49,13 +49,24 @@ std::vector<OtherChargesListLine> makeList() {
 
 // The paragraph's own inputs: shown for the costs of a case only.
 constexpr OtherChargesControl kParagraphControls[] = {
-    PreservationFeeLabel, PreservationFeeEdit, PreservationFeeUnit, NoticeFeeLabel,
-    NoticeFeeEdit,        NoticeFeeUnit,       PlaintiffLabel,      PlaintiffEdit,
-    DefendantLabel,       DefendantEdit,       OutcomeList,         PrepaidList};
+    PreservationFeeLabel, PreservationFeeEdit, PreservationFeeUnit, NoticeFeeLabel, NoticeFeeEdit,
+    NoticeFeeUnit,        PlaintiffLabel,      PlaintiffEdit,       DefendantLabel, DefendantEdit,
+    OutcomeList,          PrepaidList,         SplitList,           PrepaidEdit};
+
+// A judgment's counterclaim: its two fields with their captions and units.
+constexpr OtherChargesControl kCounterclaimControls[] = {
+    CounterclaimLabel,       CounterclaimEdit,       CounterclaimUnit,
+    CounterclaimUpheldLabel, CounterclaimUpheldEdit, CounterclaimUpheldUnit};
 
 bool isParagraphEdit(OtherChargesControl control) {
   return control == PreservationFeeEdit || control == NoticeFeeEdit || control == PlaintiffEdit ||
-         control == DefendantEdit;
+         control == DefendantEdit || control == SplitEdit || control == CounterclaimEdit ||
+         control == CounterclaimUpheldEdit || control == PrepaidEdit;
+}
+
+bool isJudgment(CostsOutcome outcome) {
+  return outcome == CostsOutcome::JudgmentSharedByProportion ||
+         outcome == CostsOutcome::JudgmentFeeOnAmountUpheld;
 }
 
 }  // namespace
@@ -69,7 +80,20 @@ std::string_view outcomeListText() {
          "二审：驳回上诉，上诉人负担";
 }
 
-std::string_view prepaidListText() { return "不写预交情况\n原告已预交，被告迳付原告"; }
+std::string_view prepaidListText() {
+  return "不写预交情况\n"
+         "原告已预交，被告迳付原告\n"
+         "被告负担部分向本院交纳\n"
+         "退还减半收取的另一半\n"
+         "自行填写";
+}
+
+std::string_view splitListText() {
+  return "多名被告平均分担\n"
+         "按各被告支持金额分担\n"
+         "按输入的比例分担\n"
+         "多名被告共同负担";
+}
 
 std::string halvingReasonListText() {
   std::vector<std::string> lines;
@@ -92,6 +116,13 @@ OtherChargesPage::OtherChargesPage(Screen& screen, Desktop& desktop)
                       {JudgmentCopyButton, {JudgmentLabel}}}) {}
 
 void OtherChargesPage::changed(OtherChargesControl control) {
+  // The clause typed over: it is the clerk's own from now on. The page's own
+  // writing of a form's clause is not.
+  if (control == PrepaidEdit && !writingClause_ &&
+      view_.selectedIndex(PrepaidList) != static_cast<int>(PrepaidClause::Typed)) {
+    view_.setSelectedIndex(PrepaidList, static_cast<int>(PrepaidClause::Typed));
+  }
+  if (control == PrepaidEdit && writingClause_) return;
   // A field the item does not use is emptied as it goes; that says nothing.
   if ((control == FirstAmountEdit || control == SecondAmountEdit || isParagraphEdit(control)) &&
       inUse(control)) {
@@ -112,7 +143,7 @@ void OtherChargesPage::followList(OtherChargesControl list, bool focusFirstEmpty
       if (focusFirstEmptyField) moveFocusToFirstEmptyField();
       evaluateUnguarded();
     });
-  } else if (list == FeeModeList || list == OutcomeList) {
+  } else if (list == FeeModeList || list == OutcomeList || list == SplitList) {
     runGuarded(desktop_, [this] {
       showHalvingAndParties();
       evaluateUnguarded();
@@ -157,7 +188,18 @@ bool OtherChargesPage::inUse(OtherChargesControl field) const {
   const std::optional<OtherFeeItem> item = chosenItem();
   if (!item) return false;
   const OtherFeeItemInfo& info = otherFeeItem(*item);
-  if (isParagraphEdit(field)) return info.kind == OtherFeeKind::Shares;
+  if (isParagraphEdit(field)) {
+    if (info.kind != OtherFeeKind::Shares) return false;
+    if (field == SplitEdit) {
+      const int split = view_.selectedIndex(SplitList);
+      return split == static_cast<int>(DefendantSplit::ByAmountUpheld) ||
+             split == static_cast<int>(DefendantSplit::ByRatio);
+    }
+    if (field == CounterclaimEdit || field == CounterclaimUpheldEdit) {
+      return isJudgment(selectedOutcome());
+    }
+    return true;
+  }
   const int count = info.fieldCount();
   if (field == SecondAmountEdit && info.kind == OtherFeeKind::Shares) {
     // The amount upheld is a judgment's.
@@ -222,6 +264,22 @@ void OtherChargesPage::showHalvingAndParties() {
     view_.setVisible(SecondAmountEdit, upheldShown);
     view_.setVisible(SecondUnitLabel, upheldShown);
   }
+  // The figures for several defendants while a split needs them; a
+  // counterclaim in a judgment only. A field that goes is emptied.
+  const bool splitShown = paragraph && inUse(SplitEdit);
+  if (!splitShown) view_.setText(SplitEdit, "");
+  view_.setVisible(SplitEdit, splitShown);
+  if (paragraph) {
+    view_.setHint(SplitEdit,
+                  view_.selectedIndex(SplitList) == static_cast<int>(DefendantSplit::ByAmountUpheld)
+                      ? kSplitAmountsHint
+                      : kSplitRatioHint);
+  }
+  const bool counterclaimShown = paragraph && inUse(CounterclaimEdit);
+  for (const OtherChargesControl control : kCounterclaimControls) {
+    if (!counterclaimShown && isParagraphEdit(control)) view_.setText(control, "");
+    view_.setVisible(control, counterclaimShown);
+  }
 }
 
 void OtherChargesPage::moveFocusToFirstEmptyField() {
@@ -249,6 +307,16 @@ void OtherChargesPage::evaluateUnguarded() {
   const std::string notice = paragraph ? view_.text(NoticeFeeEdit) : std::string();
   const std::string plaintiffs = paragraph ? view_.text(PlaintiffEdit) : std::string();
   const std::string defendants = paragraph ? view_.text(DefendantEdit) : std::string();
+  const std::string splitFigures = inUse(SplitEdit) ? view_.text(SplitEdit) : std::string();
+  const std::string counterclaim =
+      inUse(CounterclaimEdit) ? view_.text(CounterclaimEdit) : std::string();
+  const std::string counterclaimUpheld =
+      inUse(CounterclaimUpheldEdit) ? view_.text(CounterclaimUpheldEdit) : std::string();
+  const std::string typedClause = paragraph ? view_.text(PrepaidEdit) : std::string();
+  const int prepaidIndex = view_.selectedIndex(PrepaidList);
+  const PrepaidClause prepaid =
+      prepaidIndex < 0 ? PrepaidClause::None : static_cast<PrepaidClause>(prepaidIndex);
+  const int splitIndex = view_.selectedIndex(SplitList);
   const int reason = view_.selectedIndex(HalvingReasonList);
   const OtherFeeResult result = evaluateOtherFee({
       .item = *item,
@@ -263,13 +331,26 @@ void OtherChargesPage::evaluateUnguarded() {
                 .plaintiffs = plaintiffs,
                 .defendants = defendants,
                 .outcome = selectedOutcome(),
-                .prepaid = view_.selectedIndex(PrepaidList) == 1
-                               ? PrepaidClause::DefendantPaysPlaintiff
-                               : PrepaidClause::None},
+                .split = splitIndex < 0 ? DefendantSplit::Equally
+                                        : static_cast<DefendantSplit>(splitIndex),
+                .splitFigures = splitFigures,
+                .counterclaim = counterclaim,
+                .counterclaimUpheld = counterclaimUpheld,
+                .prepaid = prepaid,
+                .typedClause = typedClause},
   });
   if (!result.error.empty()) {
     showOnly(result.error, result.errorIsPrompt);
     return;
+  }
+  // A form's clause is written for these parties and fees; a typed one is
+  // left as typed.
+  if (paragraph && prepaid != PrepaidClause::Typed) {
+    struct Writing {
+      bool& flag;
+      ~Writing() { flag = false; }
+    } writing{writingClause_ = true};
+    view_.setText(PrepaidEdit, result.prepaidClause);
   }
   showResult(result, decimalSymbol);
 }

@@ -7,7 +7,9 @@
 // sentence for the judgment with its own copy button. Bad input shows only
 // what is wrong, in red, in the result area: no figure, no message box. Every
 // new text of a field in use and every closing of a list evaluates; the page
-// keeps no data of its own and stores nothing.
+// keeps no data of its own and stores nothing. The prepaid clause is written
+// by the form chosen until the clerk types over it; the list then says
+// "自行填写" and the typed clause stays.
 #pragma once
 
 #include <cstddef>
@@ -26,41 +28,50 @@
 
 namespace kelmora {
 
-#define KELMORA_OTHER_CHARGES_ROLES(X)                                        \
-  X(ItemList, "itemList") /* the groups' headings and their items */          \
-  X(FirstAmountLabel, "firstAmountLabel")                                     \
-  X(FirstAmountEdit, "firstAmountEdit")                                       \
-  X(FirstUnitLabel, "firstUnitLabel")                                         \
-  X(SecondAmountLabel, "secondAmountLabel")                                   \
-  X(SecondAmountEdit, "secondAmountEdit")                                     \
-  X(SecondUnitLabel, "secondUnitLabel")                                       \
-  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */      \
-  X(FeeModeList, "feeModeList")     /* "全额交纳", "减半交纳" */      \
-  X(HalvingReasonLabel, "halvingReasonLabel")                                 \
-  X(HalvingReasonList, "halvingReasonList") /* Articles 15, 16, 18 */         \
-  X(PreservationFeeLabel, "preservationFeeLabel")                             \
-  X(PreservationFeeEdit, "preservationFeeEdit")                               \
-  X(PreservationFeeUnit, "preservationFeeUnit")                               \
-  X(NoticeFeeLabel, "noticeFeeLabel")                                         \
-  X(NoticeFeeEdit, "noticeFeeEdit")                                           \
-  X(NoticeFeeUnit, "noticeFeeUnit")                                           \
-  X(PlaintiffLabel, "plaintiffLabel")                                         \
-  X(PlaintiffEdit, "plaintiffEdit")                                           \
-  X(DefendantLabel, "defendantLabel")                                         \
-  X(DefendantEdit, "defendantEdit")                                           \
-  X(OutcomeList, "outcomeList") /* how the case ends: CostsOutcome */         \
-  X(PrepaidList, "prepaidList") /* the prepaid fee's clause: PrepaidClause */ \
-  X(FirstFigureLabel, "firstFigureLabel")                                     \
-  X(FirstFigureButton, "firstFigureButton")                                   \
-  X(SecondFigureLabel, "secondFigureLabel")                                   \
-  X(SecondFigureButton, "secondFigureButton")                                 \
-  X(ThirdFigureLabel, "thirdFigureLabel")                                     \
-  X(ThirdFigureButton, "thirdFigureButton")                                   \
-  X(RangeLabel, "rangeLabel")                                                 \
-  X(BasisLabel, "basisLabel")                                                 \
-  X(WorkingView, "workingView")                                               \
-  X(JudgmentLabel, "judgmentLabel")                                           \
-  X(JudgmentCopyButton, "judgmentCopyButton")                                 \
+#define KELMORA_OTHER_CHARGES_ROLES(X)                                          \
+  X(ItemList, "itemList") /* the groups' headings and their items */            \
+  X(FirstAmountLabel, "firstAmountLabel")                                       \
+  X(FirstAmountEdit, "firstAmountEdit")                                         \
+  X(FirstUnitLabel, "firstUnitLabel")                                           \
+  X(SecondAmountLabel, "secondAmountLabel")                                     \
+  X(SecondAmountEdit, "secondAmountEdit")                                       \
+  X(SecondUnitLabel, "secondUnitLabel")                                         \
+  X(RenderingList, "renderingList") /* "小写金额", "大写金额" */        \
+  X(FeeModeList, "feeModeList")     /* "全额交纳", "减半交纳" */        \
+  X(HalvingReasonLabel, "halvingReasonLabel")                                   \
+  X(HalvingReasonList, "halvingReasonList") /* Articles 15, 16, 18 */           \
+  X(PreservationFeeLabel, "preservationFeeLabel")                               \
+  X(PreservationFeeEdit, "preservationFeeEdit")                                 \
+  X(PreservationFeeUnit, "preservationFeeUnit")                                 \
+  X(NoticeFeeLabel, "noticeFeeLabel")                                           \
+  X(NoticeFeeEdit, "noticeFeeEdit")                                             \
+  X(NoticeFeeUnit, "noticeFeeUnit")                                             \
+  X(PlaintiffLabel, "plaintiffLabel")                                           \
+  X(PlaintiffEdit, "plaintiffEdit")                                             \
+  X(DefendantLabel, "defendantLabel")                                           \
+  X(DefendantEdit, "defendantEdit")                                             \
+  X(OutcomeList, "outcomeList") /* how the case ends: CostsOutcome */           \
+  X(PrepaidList, "prepaidList") /* the prepaid fee's clause: PrepaidClause */   \
+  X(SplitList, "splitList")     /* several defendants: DefendantSplit */        \
+  X(SplitEdit, "splitEdit")     /* their amounts or ratio */                    \
+  X(CounterclaimLabel, "counterclaimLabel")                                     \
+  X(CounterclaimEdit, "counterclaimEdit")                                       \
+  X(CounterclaimUnit, "counterclaimUnit")                                       \
+  X(CounterclaimUpheldLabel, "counterclaimUpheldLabel")                         \
+  X(CounterclaimUpheldEdit, "counterclaimUpheldEdit")                           \
+  X(CounterclaimUpheldUnit, "counterclaimUpheldUnit")                           \
+  X(PrepaidEdit, "prepaidEdit") /* the clause as the form gives it, editable */ \
+  X(FirstFigureLabel, "firstFigureLabel")                                       \
+  X(FirstFigureButton, "firstFigureButton")                                     \
+  X(SecondFigureLabel, "secondFigureLabel")                                     \
+  X(SecondFigureButton, "secondFigureButton")                                   \
+  X(ThirdFigureLabel, "thirdFigureLabel")                                       \
+  X(ThirdFigureButton, "thirdFigureButton")                                     \
+  X(RangeLabel, "rangeLabel")                                                   \
+  X(BasisLabel, "basisLabel")                                                   \
+  X(WorkingView, "workingView")                                                 \
+  X(JudgmentLabel, "judgmentLabel")                                             \
+  X(JudgmentCopyButton, "judgmentCopyButton")                                   \
   X(ErrorLabel, "errorLabel")
 KELMORA_DECLARE_ROLES(OtherChargesControl, KELMORA_OTHER_CHARGES_ROLES)
 
@@ -118,13 +129,23 @@ class OtherChargesPage final : public Page<OtherChargesControl> {
   View<OtherChargesControl> view_;
   Desktop& desktop_;
   ResultButtons<OtherChargesControl> resultButtons_;
+  // True while the page itself writes a form's clause into its field, whose
+  // change then is not the clerk's.
+  bool writingClause_ = false;
 };
 
-// The lines of the outcome and prepaid lists, in the order of CostsOutcome
-// and PrepaidClause; of the list of the grounds of halving.
+// The lines of the outcome, prepaid and split lists, in the order of
+// CostsOutcome, PrepaidClause and DefendantSplit; of the list of the grounds
+// of halving.
 std::string_view outcomeListText();
 std::string_view prepaidListText();
+std::string_view splitListText();
 std::string halvingReasonListText();
+
+// The hints of the field of the defendants' figures, by the split chosen.
+inline constexpr char kSplitAmountsHint[] =
+    "各被告的判决支持金额，按被告顺序以顿号分隔，合计应等于判决支持金额，如 60000、40000";
+inline constexpr char kSplitRatioHint[] = "各被告的分担比例，按被告顺序分隔，如 3:2 或 60%、40%";
 
 // A group's heading in the item list starts with this mark; the list never
 // picks it.

@@ -21,6 +21,11 @@ namespace {
 
 // The first field of the costs paragraph in the second instance.
 constexpr std::string_view kAppealAmount = "上诉请求金额";
+// A counterclaim's fields in the costs paragraph.
+constexpr std::string_view kCounterclaimAmount = "反诉请求金额";
+constexpr std::string_view kCounterclaimUpheld = "反诉支持金额";
+// Amounts or parts of a ratio for several defendants add up to at most this.
+constexpr std::int64_t kMaximumSplitTotalFen = std::int64_t{1} << 62;
 
 // Article 14 (6): the bankruptcy fee is at most 300,000 yuan.
 constexpr std::int64_t kBankruptcyCapYuan = 300'000;
@@ -133,16 +138,6 @@ struct ParagraphFee {
   std::int64_t fen = 0;
   std::vector<std::int64_t> shares;  // the plaintiffs' first, then each defendant's
 };
-
-// Splits a sum in equal whole fen; the first ones take the fen left over.
-std::vector<std::int64_t> equalShares(std::int64_t fen, std::size_t count) {
-  std::vector<std::int64_t> shares(count, fen / static_cast<std::int64_t>(count));
-  for (std::size_t i = 0; i < static_cast<std::size_t>(fen % static_cast<std::int64_t>(count));
-       ++i) {
-    ++shares[i];
-  }
-  return shares;
-}
 
 // Builds the result of one evaluation.
 class Evaluation {
@@ -437,6 +432,107 @@ class Evaluation {
     if (halved_) halvingGround();
   }
 
+  // The parties of the paragraph: who can bear a fee, in the order of the
+  // shares, and how the prepaid clause names each side.
+  struct Parties {
+    std::vector<std::string> bearers;  // the plaintiffs, then each defendant (or all jointly)
+    std::string plaintiff;             // 原告王某
+    std::string defendant;             // 被告张三, or 被告 for several
+    std::size_t defendants = 1;        // how many shares the defendants' part is split in
+    std::size_t named = 1;             // how many defendants there are
+  };
+
+  Parties partiesOf(const std::string& plaintiffRole, const std::string& defendantRole,
+                    bool jointly) const {
+    const CostsParagraphInput& costs = input_.costs;
+    Parties parties;
+    parties.plaintiff = plaintiffRole;
+    const std::vector<std::string> plaintiffNames = namesOf(costs.plaintiffs);
+    for (std::size_t i = 0; i < plaintiffNames.size(); ++i) {
+      parties.plaintiff += (i == 0 ? "" : "、") + plaintiffNames[i];
+    }
+    parties.bearers.push_back(parties.plaintiff);
+    const std::vector<std::string> defendantNames = namesOf(costs.defendants);
+    parties.named = std::max<std::size_t>(defendantNames.size(), 1);
+    if (defendantNames.empty()) {
+      parties.bearers.push_back(defendantRole);
+    } else if (jointly && defendantNames.size() > 1) {
+      std::string all = defendantRole;
+      for (std::size_t i = 0; i < defendantNames.size(); ++i) {
+        all += (i == 0 ? "" : "、") + defendantNames[i];
+      }
+      parties.bearers.push_back(all + "共同");
+    } else {
+      for (const std::string& name : defendantNames)
+        parties.bearers.push_back(defendantRole + name);
+    }
+    parties.defendants = parties.bearers.size() - 1;
+    parties.defendant = parties.defendants == 1 && !jointly ? parties.bearers[1] : defendantRole;
+    return parties;
+  }
+
+  // The weights the defendants' part is split by: 1 each, or the figures
+  // typed for them (amounts upheld in fen, or the parts of a ratio).
+  std::optional<std::vector<std::int64_t>> splitWeights(std::size_t defendants,
+                                                        const std::optional<ExactAmount>& upheld) {
+    const CostsParagraphInput& costs = input_.costs;
+    const bool byAmount = costs.split == DefendantSplit::ByAmountUpheld;
+    if (defendants < 2 || (!byAmount && costs.split != DefendantSplit::ByRatio)) {
+      return std::vector<std::int64_t>(defendants, 1);
+    }
+    const std::string label = byAmount ? "各被告支持金额" : "各被告分担比例";
+    std::vector<std::string> pieces;
+    std::string piece;
+    const std::string text = halfWidthDigits(costs.splitFigures);
+    for (std::size_t at = 0; at <= text.size();) {
+      const Utf8Character c = at < text.size() ? decodeUtf8(text, at) : Utf8Character{};
+      const std::size_t length = c.length == 0 ? 1 : c.length;
+      const bool end = at >= text.size() || c.code == U'、' || c.code == U'，' || c.code == U'；' ||
+                       c.code == ';' || c.code == U'：' || c.code == ':' || c.code == ' ' ||
+                       c.code == U'\u3000' || (!byAmount && (c.code == '%' || c.code == U'％'));
+      if (end) {
+        if (!piece.empty()) pieces.push_back(std::move(piece));
+        piece.clear();
+      } else {
+        piece += text.substr(at, length);
+      }
+      at += length;
+    }
+    if (pieces.empty()) {
+      result_.error = "请输入" + label + "，按被告顺序以顿号分隔";
+      result_.errorIsPrompt = true;
+      return std::nullopt;
+    }
+    std::vector<std::int64_t> weights;
+    std::int64_t total = 0;
+    for (const std::string& one : pieces) {
+      const auto amount = read(label, one, true, false);
+      if (!amount) return std::nullopt;
+      if (amount->fen > kMaximumSplitTotalFen - total) {
+        result_.error = label + "过大";
+        return std::nullopt;
+      }
+      total += amount->fen;
+      weights.push_back(amount->fen);
+    }
+    // Each figure read first, so that a strange character is named rather
+    // than miscounted.
+    if (pieces.size() != defendants) {
+      result_.error = label + "应有" + std::to_string(defendants) + "项，与被告人数相同";
+      return std::nullopt;
+    }
+    if (total == 0) {
+      result_.error = label + "不能都为0";
+      return std::nullopt;
+    }
+    if (byAmount && upheld && total != upheld->fen) {
+      result_.error = label + "之和" + yuanOf(total) + "与" + std::string(info_.fields[1]) +
+                      yuanOf(upheld->fen) + "不符";
+      return std::nullopt;
+    }
+    return weights;
+  }
+
   // The fees of a case, who bears them, and the paragraph that says so.
   void shares() {
     const CostsParagraphInput& costs = input_.costs;
@@ -454,11 +550,38 @@ class Evaluation {
     const auto preservation =
         read("财产保全费", costs.preservationFee, true, true, &noPreservation);
     const auto notice = read("公告费", costs.noticeFee, true, true, &noNotice);
+    bool noCounterclaim = true;
+    std::optional<ExactAmount> counterclaim;
+    std::optional<ExactAmount> counterclaimUpheld;
+    if (byJudgment) {
+      counterclaim = read(kCounterclaimAmount, costs.counterclaim, false, true, &noCounterclaim);
+      if (!noCounterclaim) {
+        counterclaimUpheld = read(kCounterclaimUpheld, costs.counterclaimUpheld, true, false);
+      }
+    }
     if (!result_.error.empty()) return;
     if (byJudgment && upheld->fen > claimed->fen) {
       result_.error = std::string(info_.fields[1]) + "不能大于" + std::string(info_.fields[0]);
       return;
     }
+    if (counterclaim && counterclaimUpheld->fen > counterclaim->fen) {
+      result_.error =
+          std::string(kCounterclaimUpheld) + "不能大于" + std::string(kCounterclaimAmount);
+      return;
+    }
+
+    // The parties; with a counterclaim each also by its place in it.
+    const bool withCounterclaim = counterclaim.has_value();
+    const std::string plaintiffRole = secondInstance     ? "上诉人"
+                                      : withCounterclaim ? "原告（反诉被告）"
+                                                         : "原告";
+    const std::string defendantRole = secondInstance     ? "被上诉人"
+                                      : withCounterclaim ? "被告（反诉原告）"
+                                                         : "被告";
+    const bool jointly = costs.split == DefendantSplit::Jointly;
+    const Parties parties = partiesOf(plaintiffRole, defendantRole, jointly);
+    const auto weights = splitWeights(parties.defendants, upheld);
+    if (!weights) return;
 
     // The case acceptance fee, halved where the Measures halve it: a
     // withdrawal or a mediation always (Article 15).
@@ -469,7 +592,9 @@ class Evaluation {
                                  outcome == CostsOutcome::MediationDefendantBears ||
                                  outcome == CostsOutcome::MediationSharedEqually;
     const bool halved = halved_ || halvedByOutcome;
-    const std::string caseFeeName = secondInstance ? "二审案件受理费" : "案件受理费";
+    const std::string caseFeeName = secondInstance     ? "二审案件受理费"
+                                    : withCounterclaim ? "本诉案件受理费"
+                                                       : "案件受理费";
     ParagraphFee caseFee;
     caseFee.fen = fullFen;
     caseFee.text = caseFeeName + judgmentYuan(fullFen);
@@ -484,6 +609,21 @@ class Evaluation {
       figure(caseFeeName, fullFen, fee);
     }
     std::vector<ParagraphFee> fees{caseFee};
+
+    // A counterclaim's own fee, halved (Article 18); the claim's is not.
+    if (withCounterclaim) {
+      const double counterclaimFee = PropertyCaseFee(counterclaim->value);
+      const double half = counterclaimFee * 0.5;
+      ParagraphFee own;
+      own.fen = feeFen(half);
+      own.text = "反诉案件受理费" + judgmentYuan(feeFen(counterclaimFee)) + "，减半收取计" +
+                 judgmentYuan(own.fen);
+      own.shortText = "反诉案件受理费减半收取计" + judgmentYuan(own.fen);
+      line("反诉案件受理费：按" + std::string(kCounterclaimAmount) + yuanOf(counterclaim->fen) +
+           "计算" + yuanOf(feeFen(counterclaimFee)) + "，减半交纳" + yuanOf(own.fen) +
+           "（第十八条）；本诉的案件受理费不因此减半");
+      fees.push_back(std::move(own));
+    }
     const auto addFee = [&](std::string name, const std::optional<ExactAmount>& amount) {
       if (!amount || amount->fen == 0) return;
       fees.push_back(
@@ -492,50 +632,62 @@ class Evaluation {
     addFee("财产保全费", preservation);
     addFee("公告费", notice);
 
-    // The parties.
-    const std::string plaintiffRole = secondInstance ? "上诉人" : "原告";
-    const std::string defendantRole = secondInstance ? "被上诉人" : "被告";
-    const std::vector<std::string> plaintiffNames = namesOf(costs.plaintiffs);
-    std::vector<std::string> defendantNames = namesOf(costs.defendants);
-    std::string plaintiffParty = plaintiffRole;
-    for (std::size_t i = 0; i < plaintiffNames.size(); ++i) {
-      plaintiffParty += (i == 0 ? "" : "、") + plaintiffNames[i];
-    }
-    std::vector<std::string> parties{plaintiffParty};
-    if (defendantNames.empty()) {
-      parties.push_back(defendantRole);
-    } else {
-      for (const std::string& name : defendantNames) parties.push_back(defendantRole + name);
-    }
-    const std::size_t defendants = parties.size() - 1;
-
     // Who bears each fee: the plaintiff's share first, then the defendants'
-    // equal shares of theirs, every share in whole fen adding up to the fee.
+    // shares of theirs, every share in whole fen adding up to the fee.
     std::string basis = std::string(kMeasuresTitle);
     if (halved) {
       basis += halvedByOutcome ? "第十五条、"
                                : std::string(halvingReason(input_.halvingReason).article) + "、";
     }
+    if (withCounterclaim) basis += "第十八条、";
     const auto split = [&](ParagraphFee& one, std::int64_t defendantsFen) {
       one.shares = {one.fen - defendantsFen};
-      for (const std::int64_t share : equalShares(defendantsFen, defendants)) {
+      for (const std::int64_t share : proportionalShares(defendantsFen, *weights)) {
         one.shares.push_back(share);
       }
+    };
+    // The fee on a claim upheld in part, by either practice: the part its
+    // defendant bears (for a counterclaim, the plaintiff).
+    const auto upheldPart = [&](const ParagraphFee& one, const ExactAmount& asked,
+                                const ExactAmount& granted, bool feeHalved,
+                                const std::string& bearer, const std::string& other) {
+      std::int64_t part = 0;
+      if (outcome == CostsOutcome::JudgmentFeeOnAmountUpheld && granted.fen != 0 &&
+          granted.fen != asked.fen) {
+        const double onUpheld = PropertyCaseFee(granted.value);
+        part = std::min(one.fen, feeFen(feeHalved ? onUpheld * 0.5 : onUpheld));
+        line(bearer + "负担：按支持金额" + yuanOf(granted.fen) + "计算的" +
+             (feeHalved ? "减半" : "") + "案件受理费" + yuanOf(part));
+      } else {
+        const FeeShares byAmount = sharesByAmountUpheld(one.fen, asked.fen, granted.fen);
+        part = byAmount.defendantFen;
+        line(bearer + "负担：" + yuanOf(one.fen) + "×" + yuanTextOfFen(granted.fen, separator_) +
+             "÷" + yuanTextOfFen(asked.fen, separator_) + (byAmount.defendantExact ? "=" : "≈") +
+             yuanOf(part) + (byAmount.defendantExact ? "" : "（四舍五入到分）"));
+      }
+      line(other + "负担：" + yuanOf(one.fen) + "－" + yuanOf(part) + "=" + yuanOf(one.fen - part));
+      return part;
     };
     switch (outcome) {
       case CostsOutcome::JudgmentSharedByProportion:
       case CostsOutcome::JudgmentFeeOnAmountUpheld: {
         const bool whole = upheld->fen == 0 || upheld->fen == claimed->fen;
-        basis += whole ? "第二十九条第一款" : "第二十九条第二款";
-        for (ParagraphFee& one : fees) {
+        const bool counterclaimWhole = !withCounterclaim || counterclaimUpheld->fen == 0 ||
+                                       counterclaimUpheld->fen == counterclaim->fen;
+        basis += whole && counterclaimWhole ? "第二十九条第一款" : "第二十九条第二款";
+        for (std::size_t i = 0; i < fees.size(); ++i) {
+          ParagraphFee& one = fees[i];
+          if (withCounterclaim && i == 1) {
+            // The counterclaim: the plaintiff bears the part upheld.
+            const std::int64_t plaintiffPart = upheldPart(one, *counterclaim, *counterclaimUpheld,
+                                                          true, plaintiffRole, defendantRole);
+            split(one, one.fen - plaintiffPart);
+            continue;
+          }
           std::int64_t defendantsFen = 0;
-          if (!whole && outcome == CostsOutcome::JudgmentFeeOnAmountUpheld &&
-              &one == &fees.front()) {
-            // The fee computed on the amount upheld, halved as the fee is.
-            const double onUpheld = PropertyCaseFee(upheld->value);
-            defendantsFen = std::min(one.fen, feeFen(halved ? onUpheld * 0.5 : onUpheld));
-            line(defendantRole + "负担：按支持金额" + yuanOf(upheld->fen) + "计算的" +
-                 (halved ? "减半" : "") + "案件受理费" + yuanOf(defendantsFen));
+          if (i == 0) {
+            defendantsFen =
+                upheldPart(one, *claimed, *upheld, halved, defendantRole, plaintiffRole);
           } else {
             const FeeShares byAmount = sharesByAmountUpheld(one.fen, claimed->fen, upheld->fen);
             defendantsFen = byAmount.defendantFen;
@@ -543,17 +695,17 @@ class Evaluation {
                  yuanTextOfFen(upheld->fen, separator_) + "÷" +
                  yuanTextOfFen(claimed->fen, separator_) + (byAmount.defendantExact ? "=" : "≈") +
                  yuanOf(defendantsFen) + (byAmount.defendantExact ? "" : "（四舍五入到分）"));
+            line(plaintiffRole + "负担：" + yuanOf(one.fen) + "－" + yuanOf(defendantsFen) + "=" +
+                 yuanOf(one.fen - defendantsFen));
           }
-          line(plaintiffRole + "负担：" + yuanOf(one.fen) + "－" + yuanOf(defendantsFen) + "=" +
-               yuanOf(one.fen - defendantsFen));
           split(one, defendantsFen);
         }
-        if (!whole) {
+        if (!whole || !counterclaimWhole) {
           line(outcome == CostsOutcome::JudgmentSharedByProportion
                    ? "部分支持的，负担数额由人民法院决定（第二十九条第二款）；此处按支持金额的比例"
                      "分担（实务）"
-                   : "部分支持的，负担数额由人民法院决定（第二十九条第二款）；此处由被告负担按支持"
-                     "金额计算的案件受理费，其余由原告负担（实务）");
+                   : "部分支持的，负担数额由人民法院决定（第二十九条第二款）；此处由败诉方负担按"
+                     "支持金额计算的案件受理费，其余由对方负担（实务）");
         }
         break;
       }
@@ -575,6 +727,7 @@ class Evaluation {
         break;
     }
     result_.basis = std::move(basis);
+    splitLine(parties);
 
     std::int64_t plaintiffTotal = 0;
     std::int64_t defendantsTotal = 0;
@@ -585,13 +738,65 @@ class Evaluation {
     figure(plaintiffRole + "负担", plaintiffTotal);
     figure(defendantRole + "负担", defendantsTotal);
 
-    result_.judgment = paragraph(fees, parties);
-    if (costs.prepaid == PrepaidClause::DefendantPaysPlaintiff && defendantsTotal > 0 &&
-        plaintiffRole == "原告") {
-      result_.judgment += plaintiffParty + "已预交，" +
-                          (defendants == 1 ? parties[1] : defendantRole) +
-                          "应负担部分于本判决生效之日起七日内迳付" + plaintiffParty + "。";
+    result_.judgment = paragraph(fees, parties.bearers);
+    result_.prepaidClause = prepaidClause(parties, outcome, defendantsTotal,
+                                          halved ? fullFen - caseFee.fen : 0, caseFeeName);
+    result_.judgment += result_.prepaidClause;
+  }
+
+  // How several defendants share theirs, said as the court's choice.
+  void splitLine(const Parties& parties) {
+    if (parties.named < 2) return;
+    std::string how;
+    switch (input_.costs.split) {
+      case DefendantSplit::Equally:
+        how = "平均分担";
+        break;
+      case DefendantSplit::ByAmountUpheld:
+        how = "按各被告支持金额的比例分担";
+        break;
+      case DefendantSplit::ByRatio:
+        how = "按输入的比例分担";
+        break;
+      case DefendantSplit::Jointly:
+        how = "共同负担";
+        break;
     }
+    line("多名被告之间如何负担，由人民法院决定；此处" + how +
+         "，各份额精确到分、合计等于该项费用（实务）");
+  }
+
+  // The clause on the fees paid in advance, in the form chosen.
+  std::string prepaidClause(const Parties& parties, CostsOutcome outcome,
+                            std::int64_t defendantsFen, std::int64_t refundFen,
+                            const std::string& caseFeeName) const {
+    const std::string document = outcome == CostsOutcome::Withdrawal ? "本裁定"
+                                 : outcome == CostsOutcome::MediationDefendantBears ||
+                                         outcome == CostsOutcome::MediationSharedEqually
+                                     ? "本调解书"
+                                     : "本判决";
+    switch (input_.costs.prepaid) {
+      case PrepaidClause::None:
+        return {};
+      case PrepaidClause::DefendantPaysPlaintiff:
+        if (defendantsFen == 0) return parties.plaintiff + "已预交。";
+        return parties.plaintiff + "已预交，" + parties.defendant + "应负担部分于" + document +
+               "生效之日起七日内迳付" + parties.plaintiff + "。";
+      case PrepaidClause::DefendantPaysCourt:
+        if (defendantsFen == 0) return {};
+        return parties.defendant + "应负担部分于" + document + "生效之日起七日内向本院交纳。";
+      case PrepaidClause::RefundOfHalf:
+        if (refundFen == 0) return {};
+        return "本院退还" + parties.plaintiff + "预交的" + caseFeeName + judgmentYuan(refundFen) +
+               "。";
+      case PrepaidClause::Typed: {
+        const std::string_view typed = input_.costs.typedClause;
+        const std::size_t first = typed.find_first_not_of(" \t");
+        if (first == std::string_view::npos) return {};
+        return std::string(typed.substr(first, typed.find_last_not_of(" \t") + 1 - first));
+      }
+    }
+    return {};
   }
 
   // "案件受理费3300元、财产保全费1520元，由被告负担。" where one party bears

@@ -27,8 +27,20 @@ enum class CostsOutcome {
   SecondInstanceAppealDismissed,  // the appellant
 };
 
-// The clause on the fees the plaintiff paid in advance.
-enum class PrepaidClause { None, DefendantPaysPlaintiff };
+// How several defendants share what the defendants bear: equally, in
+// proportion to the amount upheld against each, in a ratio typed, or
+// jointly (one sentence naming them all). The lines of the list, in order.
+enum class DefendantSplit { Equally, ByAmountUpheld, ByRatio, Jointly };
+
+// The clause on the fees paid in advance, in the forms judgments usually
+// write (practice, not the Measures), or as the clerk typed it.
+enum class PrepaidClause {
+  None,
+  DefendantPaysPlaintiff,  // 原告已预交，被告应负担部分…迳付原告
+  DefendantPaysCourt,      // 被告应负担部分…向本院交纳
+  RefundOfHalf,            // 本院退还原告预交的案件受理费…元 (a halved fee)
+  Typed,                   // the clause field's own text
+};
 
 struct CostsParagraphInput {
   // The other fees of the case, as typed; empty: none.
@@ -38,7 +50,17 @@ struct CostsParagraphInput {
   std::string_view plaintiffs = {};
   std::string_view defendants = {};
   CostsOutcome outcome = CostsOutcome::JudgmentSharedByProportion;
+  // Several defendants: how they share, and for a split by amount or ratio
+  // one figure for each defendant in order ("60000、40000", "3:2").
+  DefendantSplit split = DefendantSplit::Equally;
+  std::string_view splitFigures = {};
+  // A judgment's counterclaim heard with the claim (Article 18): its amount
+  // and the amount of it upheld; empty amount: no counterclaim.
+  std::string_view counterclaim = {};
+  std::string_view counterclaimUpheld = {};
   PrepaidClause prepaid = PrepaidClause::None;
+  // The clause as typed (PrepaidClause::Typed).
+  std::string_view typedClause = {};
 };
 
 struct OtherFeeInput {
@@ -77,8 +99,12 @@ struct OtherFeeResult {
   // One line per step: the bands with their part, rate and product, their
   // exact sum, the halving, the cap, the difference, the shares.
   std::vector<std::string> working;
-  // The costs of a case: "案件受理费3300元，由原告负担1100元，被告负担2200元。"
+  // The costs of a case: "案件受理费3300元，由原告负担1100元，被告负担2200元。",
+  // the prepaid clause included.
   std::string judgment;
+  // The prepaid clause alone, as the form chosen gives it for these parties
+  // and fees (or as typed); empty for none.
+  std::string prepaidClause;
 };
 
 OtherFeeResult evaluateOtherFee(const OtherFeeInput& input);

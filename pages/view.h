@@ -33,6 +33,9 @@ class Screen {
   virtual void setText(std::string_view role, std::string_view text) = 0;
   // The index of the item a drop-down list shows.
   virtual int selectedIndex(std::string_view role) const = 0;
+  // Shows the list's item of that index, as if the user had picked it, but
+  // fires no event.
+  virtual void setSelectedIndex(std::string_view role, int index) = 0;
   virtual void setVisible(std::string_view role, bool visible) = 0;
   // Moves the keyboard focus to the control.
   virtual void setFocus(std::string_view role) = 0;
@@ -62,6 +65,9 @@ class View {
     screen_.setText(controlName(control), text);
   }
   int selectedIndex(Control control) const { return screen_.selectedIndex(controlName(control)); }
+  void setSelectedIndex(Control control, int index) {
+    screen_.setSelectedIndex(controlName(control), index);
+  }
   void setVisible(Control control, bool visible) {
     screen_.setVisible(controlName(control), visible);
   }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QToolButton>
@@ -357,6 +358,13 @@ void PageHost::setText(std::string_view role, std::string_view text) {
 int PageHost::selectedIndex(std::string_view role) const {
   auto* list = qobject_cast<QComboBox*>(widget(role));
   return list != nullptr ? list->currentIndex() : -1;
+}
+
+void PageHost::setSelectedIndex(std::string_view role, int index) {
+  if (auto* list = qobject_cast<QComboBox*>(widget(role))) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+  }
 }
 
 void PageHost::setVisible(std::string_view role, bool visible) {

@@ -44,6 +44,7 @@ class PageHost final : public QFrame, public Screen {
   std::string text(std::string_view role) const override;
   void setText(std::string_view role, std::string_view text) override;
   int selectedIndex(std::string_view role) const override;
+  void setSelectedIndex(std::string_view role, int index) override;
   void setVisible(std::string_view role, bool visible) override;
   void setFocus(std::string_view role) override;
   void setTextColour(std::string_view role, TextColour colour) override;

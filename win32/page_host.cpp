@@ -206,6 +206,14 @@ int PageHost::selectedIndex(std::string_view role) const {
   return static_cast<int>(SendMessageW(item->hwnd, CB_GETCURSEL, 0, 0));
 }
 
+void PageHost::setSelectedIndex(std::string_view role, int index) {
+  HostItem* item = findItem(items_, role);
+  if (item == nullptr) return;
+  item->selected = index;
+  // CB_SETCURSEL sends no notification.
+  if (item->hwnd != nullptr) SendMessageW(item->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 void PageHost::setVisible(std::string_view role, bool visible) {
   HostItem* item = findItem(items_, role);
   if (item == nullptr) return;

@@ -193,6 +193,54 @@ TEST(FeeSharesTest, DefendantByAmountUpheldPlaintiffTheRest) {
   }
 }
 
+// Several defendants' shares: whole fen adding up to the sum, each within a
+// fen of its exact part, the fen left over to the largest remainders.
+TEST(FeeSharesTest, ProportionalSharesAddUpToTheSum) {
+  struct Case {
+    const char* why;
+    std::int64_t fen;
+    std::vector<std::int64_t> weights;
+    std::vector<std::int64_t> shares;
+  };
+  const Case cases[] = {
+      {"equal, even", 330'000, {1, 1}, {165'000, 165'000}},
+      {"equal, a fen over goes to the first", 152'001, {1, 1}, {76'001, 76'000}},
+      {"equal, two fen over", 100, {1, 1, 1}, {34, 33, 33}},
+      {"by amounts upheld", 220'000, {6'000'000, 4'000'000}, {132'000, 88'000}},
+      {"the larger remainder takes the fen, not the first party", 1, {1, 2}, {0, 1}},
+      {"a ratio 3:2 of one fen", 1, {3, 2}, {1, 0}},
+      {"a party of weight 0 bears nothing", 5'000, {0, 7}, {0, 5'000}},
+      {"nothing to share", 0, {3, 2}, {0, 0}},
+      {"products beyond 64 bits",
+       5'000'004'180'001,
+       {999'999'999'999'999, 100'000'000'000'000},
+       {4'545'458'345'455, 454'545'834'546}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(proportionalShares(c.fen, c.weights), c.shares) << c.why;
+  }
+  // Any split adds up, and no share is a fen or more off its exact part.
+  std::mt19937_64 random(20261216);
+  for (int round = 0; round < 2'000; ++round) {
+    const std::int64_t fen = static_cast<std::int64_t>(random() % 10'000'000'000);
+    std::vector<std::int64_t> weights(1 + random() % 6);
+    for (std::int64_t& weight : weights) weight = static_cast<std::int64_t>(random() % 1'000'000);
+    weights[0] += 1;
+    const std::vector<std::int64_t> shares = proportionalShares(fen, weights);
+    std::int64_t total = 0;
+    std::int64_t weightTotal = 0;
+    for (const std::int64_t weight : weights) weightTotal += weight;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+      total += shares[i];
+      const long double exact = static_cast<long double>(fen) *
+                                static_cast<long double>(weights[i]) /
+                                static_cast<long double>(weightTotal);
+      EXPECT_LT(std::abs(static_cast<long double>(shares[i]) - exact), 1.0L) << fen;
+    }
+    EXPECT_EQ(total, fen);
+  }
+}
+
 TEST(PercentTextTest, RatesInPercent) {
   struct Case {
     FeeRate rate;

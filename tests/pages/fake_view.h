@@ -131,6 +131,9 @@ class FakeView : public Screen {
     journal_.nested([&] { report(ScreenEvent::Changed, name); });
   }
   int selectedIndex(std::string_view role) const override { return selected_.at(known(role)); }
+  void setSelectedIndex(std::string_view role, int index) override {
+    selected_.at(known(role)) = index;
+  }
   void setVisible(std::string_view role, bool visible) override {
     const std::string name = known(role);
     journal_.write((visible ? "show " : "hide ") + name);

@@ -729,6 +729,78 @@ TEST_F(OtherChargesPageTest, TheCostsParagraph) {
   EXPECT_EQ(view.text(JudgmentLabel), "");
 }
 
+// Several defendants' figures, a counterclaim and the prepaid clause on the
+// tab: each shown while it applies, the clause written by its form until the
+// clerk types over it.
+TEST_F(OtherChargesPageTest, SplitCounterclaimAndTheClause) {
+  choose(Shares);
+  view.type(FirstAmountEdit, "150000");
+  view.type(SecondAmountEdit, "100000");
+  view.type(DefendantEdit, "张三、李四");
+  // The figures of a split by amount or ratio only.
+  EXPECT_FALSE(view.visible(SplitEdit));
+  view.choose(SplitList, 1);
+  ASSERT_TRUE(view.visible(SplitEdit));
+  EXPECT_EQ(view.hint(SplitEdit), kSplitAmountsHint);
+  EXPECT_EQ(view.text(ErrorLabel), "请输入各被告支持金额，按被告顺序以顿号分隔");
+  view.type(SplitEdit, "60000、40000");
+  EXPECT_EQ(view.text(JudgmentLabel),
+            "案件受理费3300元，由原告负担1100元，被告张三负担1320元，被告李四负担880元。");
+  view.choose(SplitList, 2);
+  EXPECT_EQ(view.hint(SplitEdit), kSplitRatioHint);
+  view.choose(SplitList, 3);
+  EXPECT_FALSE(view.visible(SplitEdit));
+  EXPECT_EQ(view.text(SplitEdit), "");
+  EXPECT_EQ(view.text(JudgmentLabel),
+            "案件受理费3300元，由原告负担1100元，被告张三、李四共同负担2200元。");
+
+  // A counterclaim is a judgment's: its fields go with another outcome.
+  ASSERT_TRUE(view.visible(CounterclaimEdit));
+  view.type(CounterclaimEdit, "50000");
+  EXPECT_EQ(view.text(ErrorLabel), "请输入反诉支持金额");
+  view.type(CounterclaimUpheldEdit, "10000");
+  EXPECT_EQ(view.text(ErrorLabel), "");
+  EXPECT_EQ(view.text(JudgmentLabel).substr(0, std::string("本诉案件受理费").size()),
+            "本诉案件受理费");
+  view.choose(OutcomeList, 3);
+  EXPECT_FALSE(view.visible(CounterclaimEdit));
+  EXPECT_FALSE(view.visible(CounterclaimUpheldLabel));
+  EXPECT_EQ(view.text(CounterclaimEdit), "");
+  EXPECT_EQ(view.text(JudgmentLabel),
+            "案件受理费3300元，减半收取计1650元，由被告张三、李四共同负担。");
+
+  // The clause: a form writes it for the parties of the moment.
+  view.choose(PrepaidList, 1);
+  EXPECT_EQ(view.text(PrepaidEdit),
+            "原告已预交，被告应负担部分于本调解书生效之日起七日内迳付原告。");
+  view.type(PlaintiffEdit, "王某");
+  const std::string written =
+      "原告王某已预交，被告应负担部分于本调解书生效之日起七日内迳付原告王某。";
+  EXPECT_EQ(view.text(PrepaidEdit), written);
+  EXPECT_EQ(view.selectedIndex(controlName(PrepaidList)), 1);
+  // Typed over, it is the clerk's: the list says so, and it stays.
+  view.type(PrepaidEdit, "原告王某已预交。");
+  EXPECT_EQ(view.selectedIndex(controlName(PrepaidList)), 4);
+  view.type(FirstAmountEdit, "160000");
+  EXPECT_EQ(view.text(PrepaidEdit), "原告王某已预交。");
+  EXPECT_EQ(view.text(JudgmentLabel),
+            "案件受理费3500元，减半收取计1750元，由被告张三、李四共同负担。原告王某已预交。");
+  view.click(JudgmentCopyButton);
+  EXPECT_EQ(desktop.clipboard, view.text(JudgmentLabel));
+  // A form chosen again writes over it; none empties it.
+  view.choose(PrepaidList, 3);
+  EXPECT_EQ(view.text(PrepaidEdit), "本院退还原告王某预交的案件受理费1750元。");
+  view.choose(PrepaidList, 0);
+  EXPECT_EQ(view.text(PrepaidEdit), "");
+  EXPECT_EQ(view.text(JudgmentLabel),
+            "案件受理费3500元，减半收取计1750元，由被告张三、李四共同负担。");
+  // Another item hides them all.
+  choose(PropertyCase);
+  for (const OtherChargesControl control : {SplitList, SplitEdit, CounterclaimEdit, PrepaidEdit}) {
+    EXPECT_FALSE(view.visible(control)) << controlName(control);
+  }
+}
+
 // Faults a clerk met: a range left over, the focus, the prompt in red, the
 // lists' order.
 TEST_F(OtherChargesPageTest, WhatAClerkMetOnTheTab) {

@@ -282,6 +282,113 @@ TEST(OtherFeeResultTest, SharesAndTheJudgmentSentence) {
   for (const Case& c : cases) expectShows(c);
 }
 
+// Several defendants, a counterclaim and the prepaid clause: the paragraph a
+// judgment, a ruling or a mediation document carries, or what is wrong.
+TEST(OtherFeeResultTest, SeveralDefendantsCounterclaimAndPrepaidClause) {
+  struct ParagraphCase {
+    const char* why;
+    std::string claimed, upheld;
+    CostsParagraphInput costs;
+    std::string judgment;  // or the error
+    std::string clause = "";
+  };
+  using enum CostsOutcome;
+  using enum DefendantSplit;
+  using enum PrepaidClause;
+  // clang-format off
+  const ParagraphCase cases[] = {
+      {"two defendants by the amounts upheld against each", "150000", "100000",
+       {.defendants = "张三、李四", .split = ByAmountUpheld, .splitFigures = "60000、40000"},
+       "案件受理费3300元，由原告负担1100元，被告张三负担1320元，被告李四负担880元。"},
+      {"a ratio typed, the fen left over to the larger remainder", "150000", "150000",
+       {.preservationFee = "1520.01", .defendants = "张三、李四", .split = ByRatio, .splitFigures = "3:2"},
+       "案件受理费3300元，由被告张三负担1980元，被告李四负担1320元；财产保全费1520.01元，由被告张三负担912.01元，被告李四负担608元。"},
+      {"a ratio in percent, full-width", "150000", "150000",
+       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "６０％、４０％"},
+       "案件受理费3300元，由被告张三负担1980元，被告李四负担1320元。"},
+      {"jointly", "150000", "150000",
+       {.defendants = "张三、李四", .split = Jointly},
+       "案件受理费3300元，由被告张三、李四共同负担。"},
+      {"one defendant: the split says nothing", "150000", "150000",
+       {.defendants = "张三", .split = ByRatio, .splitFigures = ""},
+       "案件受理费3300元，由被告张三负担。"},
+      {"a counterclaim's own fee, halved, shared by what of it was upheld", "150000", "100000",
+       {.counterclaim = "50000", .counterclaimUpheld = "10000"},
+       "本诉案件受理费3300元，由原告（反诉被告）负担1100元，被告（反诉原告）负担2200元；反诉案件受理费1050元，减半收取计525元，由原告（反诉被告）负担105元，被告（反诉原告）负担420元。"},
+      {"a counterclaim dismissed, the claim upheld: each side bears one fee", "150000", "150000",
+       {.counterclaim = "50000", .counterclaimUpheld = "0"},
+       "本诉案件受理费3300元、反诉案件受理费减半收取计525元，由被告（反诉原告）负担。"},
+      {"the defendant pays the court", "150000", "100000",
+       {.prepaid = DefendantPaysCourt},
+       "案件受理费3300元，由原告负担1100元，被告负担2200元。被告应负担部分于本判决生效之日起七日内向本院交纳。",
+       "被告应负担部分于本判决生效之日起七日内向本院交纳。"},
+      {"mediation: the half not charged refunded", "150000", "",
+       {.outcome = MediationDefendantBears, .prepaid = RefundOfHalf},
+       "案件受理费3300元，减半收取计1650元，由被告负担。本院退还原告预交的案件受理费1650元。",
+       "本院退还原告预交的案件受理费1650元。"},
+      {"mediation: the mediation document, not a judgment", "150000", "",
+       {.outcome = MediationDefendantBears, .prepaid = DefendantPaysPlaintiff},
+       "案件受理费3300元，减半收取计1650元，由被告负担。原告已预交，被告应负担部分于本调解书生效之日起七日内迳付原告。",
+       "原告已预交，被告应负担部分于本调解书生效之日起七日内迳付原告。"},
+      {"withdrawal: nothing for the defendant to pay", "150000", "",
+       {.outcome = Withdrawal, .prepaid = DefendantPaysPlaintiff},
+       "案件受理费3300元，减半收取计1650元，由原告负担。原告已预交。", "原告已预交。"},
+      {"a full fee has no half to refund", "150000", "150000",
+       {.prepaid = RefundOfHalf}, "案件受理费3300元，由被告负担。"},
+      {"the clause as typed, trimmed", "150000", "150000",
+       {.prepaid = Typed, .typedClause = "  原告已预交3300元，被告迳付原告。 "},
+       "案件受理费3300元，由被告负担。原告已预交3300元，被告迳付原告。",
+       "原告已预交3300元，被告迳付原告。"},
+      {"the second instance's parties in the clause", "150000", "",
+       {.plaintiffs = "甲公司", .outcome = SecondInstanceAppealDismissed, .prepaid = DefendantPaysPlaintiff},
+       "二审案件受理费3300元，由上诉人甲公司负担。上诉人甲公司已预交。", "上诉人甲公司已预交。"},
+  };
+  const ParagraphCase refused[] = {
+      {"a figure short", "150000", "100000",
+       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "1"},
+       "各被告分担比例应有2项，与被告人数相同"},
+      {"amounts that do not add up to the amount upheld", "150000", "100000",
+       {.defendants = "张三、李四", .split = ByAmountUpheld, .splitFigures = "60000、30000"},
+       "各被告支持金额之和90000元与判决支持金额100000元不符"},
+      {"a ratio of nothing", "150000", "100000",
+       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "0、0"},
+       "各被告分担比例不能都为0"},
+      {"a strange character in the ratio", "150000", "100000",
+       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "3比2"},
+       "各被告分担比例中有无法识别的字符“比”"},
+      {"the counterclaim upheld beyond its amount", "150000", "100000",
+       {.counterclaim = "50000", .counterclaimUpheld = "50000.01"},
+       "反诉支持金额不能大于反诉请求金额"},
+      {"the counterclaim's amount upheld still empty", "150000", "100000",
+       {.counterclaim = "50000"}, "请输入反诉支持金额"},
+  };
+  // clang-format on
+  for (const ParagraphCase& c : cases) {
+    const OtherFeeResult result = evaluateOtherFee(
+        {.item = Shares, .firstAmount = c.claimed, .secondAmount = c.upheld, .costs = c.costs});
+    EXPECT_EQ(result.error, "") << c.why;
+    EXPECT_EQ(result.judgment, c.judgment) << c.why;
+    EXPECT_EQ(result.prepaidClause, c.clause) << c.why;
+  }
+  for (const ParagraphCase& c : refused) {
+    const OtherFeeResult result = evaluateOtherFee(
+        {.item = Shares, .firstAmount = c.claimed, .secondAmount = c.upheld, .costs = c.costs});
+    EXPECT_EQ(result.error, c.judgment) << c.why;
+    EXPECT_EQ(result.judgment, "") << c.why;
+  }
+  // The counterclaim's working and basis.
+  const OtherFeeResult counterclaim =
+      evaluateOtherFee({.item = Shares,
+                        .firstAmount = "150000",
+                        .secondAmount = "100000",
+                        .costs = {.counterclaim = "50000", .counterclaimUpheld = "10000"}});
+  EXPECT_EQ(counterclaim.basis, kMeasures + "第十八条、第二十九条第二款");
+  EXPECT_NE(std::find(counterclaim.working.begin(), counterclaim.working.end(),
+                      "反诉案件受理费：按反诉请求金额50000元计算1050元，减半交纳525元（第十八条）；"
+                      "本诉的案件受理费不因此减半"),
+            counterclaim.working.end());
+}
+
 TEST(OtherFeeResultTest, FixedFeesAndRanges) {
   const std::string province = "，省、自治区、直辖市人民政府可以在此幅度内制定具体交纳标准";
   const Case cases[] = {
