@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")), *otherCharges,
         amounts);
   // The costs paragraph: the item, a claim upheld in part, three fees, two
-  // defendants, the prepaid clause.
+  // defendants sharing by a ratio, a counterclaim, the prepaid clause.
   const auto lines = kelmora::otherChargesList();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].item == kelmora::OtherFeeItem::Shares) {
@@ -166,6 +166,12 @@ int main(int argc, char** argv) {
       ->setText(QStringLiteral("600"));
   otherCharges->findChild<QLineEdit*>(QStringLiteral("defendantEdit"))
       ->setText(QStringLiteral("张三、李四"));
+  otherCharges->findChild<QComboBox*>(QStringLiteral("splitList"))->setCurrentIndex(2);
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("splitEdit"))->setText(QStringLiteral("3:2"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("counterclaimEdit"))
+      ->setText(QStringLiteral("50000"));
+  otherCharges->findChild<QLineEdit*>(QStringLiteral("counterclaimUpheldEdit"))
+      ->setText(QStringLiteral("10000"));
   Bench("其他费用 负担段落",
         *otherCharges->findChild<QLineEdit*>(QStringLiteral("firstAmountEdit")), *otherCharges,
         amounts);

@@ -675,6 +675,8 @@ class Evaluation {
         const bool counterclaimWhole = !withCounterclaim || counterclaimUpheld->fen == 0 ||
                                        counterclaimUpheld->fen == counterclaim->fen;
         basis += whole && counterclaimWhole ? "第二十九条第一款" : "第二十九条第二款";
+        // Several defendants who lose: the third paragraph.
+        if (parties.named > 1) basis += "、第三款";
         for (std::size_t i = 0; i < fees.size(); ++i) {
           ParagraphFee& one = fees[i];
           if (withCounterclaim && i == 1) {
@@ -727,7 +729,7 @@ class Evaluation {
         break;
     }
     result_.basis = std::move(basis);
-    splitLine(parties);
+    splitLine(parties, byJudgment);
 
     std::int64_t plaintiffTotal = 0;
     std::int64_t defendantsTotal = 0;
@@ -745,7 +747,7 @@ class Evaluation {
   }
 
   // How several defendants share theirs, said as the court's choice.
-  void splitLine(const Parties& parties) {
+  void splitLine(const Parties& parties, bool byJudgment) {
     if (parties.named < 2) return;
     std::string how;
     switch (input_.costs.split) {
@@ -753,7 +755,7 @@ class Evaluation {
         how = "平均分担";
         break;
       case DefendantSplit::ByAmountUpheld:
-        how = "按各被告支持金额的比例分担";
+        how = "按各自支持金额的比例分担";
         break;
       case DefendantSplit::ByRatio:
         how = "按输入的比例分担";
@@ -762,8 +764,14 @@ class Evaluation {
         how = "共同负担";
         break;
     }
-    line("多名被告之间如何负担，由人民法院决定；此处" + how +
-         "，各份额精确到分、合计等于该项费用（实务）");
+    const std::string shown = "此处多名被告" + how +
+                              (input_.costs.split == DefendantSplit::Jointly
+                                   ? "（实务）"
+                                   : "，各份额精确到分，合计等于该项费用（实务）");
+    line(byJudgment ? "共同诉讼当事人败诉的，由人民法院根据其对诉讼标的的利害关系决定各自负担的"
+                      "数额（第二十九条第三款）；" +
+                          shown
+                    : shown);
   }
 
   // The clause on the fees paid in advance, in the form chosen.

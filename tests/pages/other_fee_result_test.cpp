@@ -376,6 +376,16 @@ TEST(OtherFeeResultTest, SeveralDefendantsCounterclaimAndPrepaidClause) {
     EXPECT_EQ(result.error, c.judgment) << c.why;
     EXPECT_EQ(result.judgment, "") << c.why;
   }
+  // Several defendants: the third paragraph, in the basis and the working.
+  const OtherFeeResult several = evaluateOtherFee(
+      {.item = Shares,
+       .firstAmount = "150000",
+       .secondAmount = "100000",
+       .costs = {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "3:2"}});
+  EXPECT_EQ(several.basis, kMeasures + "第二十九条第二款、第三款");
+  EXPECT_EQ(several.working.back(),
+            "共同诉讼当事人败诉的，由人民法院根据其对诉讼标的的利害关系决定各自负担的数额（第二十"
+            "九条第三款）；此处多名被告按输入的比例分担，各份额精确到分，合计等于该项费用（实务）");
   // The counterclaim's working and basis.
   const OtherFeeResult counterclaim =
       evaluateOtherFee({.item = Shares,
