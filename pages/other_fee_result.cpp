@@ -467,7 +467,8 @@ class Evaluation {
         parties.bearers.push_back(defendantRole + name);
     }
     parties.defendants = parties.bearers.size() - 1;
-    parties.defendant = parties.defendants == 1 && !jointly ? parties.bearers[1] : defendantRole;
+    const bool joint = jointly && defendantNames.size() > 1;
+    parties.defendant = parties.defendants == 1 && !joint ? parties.bearers[1] : defendantRole;
     return parties;
   }
 
