@@ -292,28 +292,28 @@ TEST(OtherFeeResultTest, SeveralDefendantsCounterclaimAndPrepaidClause) {
     std::string judgment;  // or the error
     std::string clause = "";
   };
-  using enum CostsOutcome;
-  using enum DefendantSplit;
-  using enum PrepaidClause;
+  using S = DefendantSplit;
+  using P = PrepaidClause;
+  using O = CostsOutcome;
   // clang-format off
   const ParagraphCase cases[] = {
       {"two defendants by the amounts upheld against each", "150000", "100000",
-       {.defendants = "张三、李四", .split = ByAmountUpheld, .splitFigures = "60000、40000"},
+       {.defendants = "张三、李四", .split = S::ByAmountUpheld, .splitFigures = "60000、40000"},
        "案件受理费3300元，由原告负担1100元，被告张三负担1320元，被告李四负担880元。"},
       {"a ratio typed, the fen left over to the larger remainder", "150000", "150000",
-       {.preservationFee = "1520.01", .defendants = "张三、李四", .split = ByRatio, .splitFigures = "3:2"},
+       {.preservationFee = "1520.01", .defendants = "张三、李四", .split = S::ByRatio, .splitFigures = "3:2"},
        "案件受理费3300元，由被告张三负担1980元，被告李四负担1320元；财产保全费1520.01元，由被告张三负担912.01元，被告李四负担608元。"},
       {"a ratio in percent, full-width", "150000", "150000",
-       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "６０％、４０％"},
+       {.defendants = "张三、李四", .split = S::ByRatio, .splitFigures = "６０％、４０％"},
        "案件受理费3300元，由被告张三负担1980元，被告李四负担1320元。"},
       {"jointly", "150000", "150000",
-       {.defendants = "张三、李四", .split = Jointly},
+       {.defendants = "张三、李四", .split = S::Jointly},
        "案件受理费3300元，由被告张三、李四共同负担。"},
       {"one defendant: the split says nothing", "150000", "150000",
-       {.defendants = "张三", .split = ByRatio, .splitFigures = ""},
+       {.defendants = "张三", .split = S::ByRatio, .splitFigures = ""},
        "案件受理费3300元，由被告张三负担。"},
       {"one defendant jointly is that defendant, in the clause too", "150000", "150000",
-       {.defendants = "张三", .split = Jointly, .prepaid = DefendantPaysCourt},
+       {.defendants = "张三", .split = S::Jointly, .prepaid = P::DefendantPaysCourt},
        "案件受理费3300元，由被告张三负担。被告张三应负担部分于本判决生效之日起七日内向本院交纳。",
        "被告张三应负担部分于本判决生效之日起七日内向本院交纳。"},
       {"a counterclaim's own fee, halved, shared by what of it was upheld", "150000", "100000",
@@ -323,42 +323,42 @@ TEST(OtherFeeResultTest, SeveralDefendantsCounterclaimAndPrepaidClause) {
        {.counterclaim = "50000", .counterclaimUpheld = "0"},
        "本诉案件受理费3300元、反诉案件受理费减半收取计525元，由被告（反诉原告）负担。"},
       {"the defendant pays the court", "150000", "100000",
-       {.prepaid = DefendantPaysCourt},
+       {.prepaid = P::DefendantPaysCourt},
        "案件受理费3300元，由原告负担1100元，被告负担2200元。被告应负担部分于本判决生效之日起七日内向本院交纳。",
        "被告应负担部分于本判决生效之日起七日内向本院交纳。"},
       {"mediation: the half not charged refunded", "150000", "",
-       {.outcome = MediationDefendantBears, .prepaid = RefundOfHalf},
+       {.outcome = O::MediationDefendantBears, .prepaid = P::RefundOfHalf},
        "案件受理费3300元，减半收取计1650元，由被告负担。本院退还原告预交的案件受理费1650元。",
        "本院退还原告预交的案件受理费1650元。"},
       {"mediation: the mediation document, not a judgment", "150000", "",
-       {.outcome = MediationDefendantBears, .prepaid = DefendantPaysPlaintiff},
+       {.outcome = O::MediationDefendantBears, .prepaid = P::DefendantPaysPlaintiff},
        "案件受理费3300元，减半收取计1650元，由被告负担。原告已预交，被告应负担部分于本调解书生效之日起七日内迳付原告。",
        "原告已预交，被告应负担部分于本调解书生效之日起七日内迳付原告。"},
       {"withdrawal: nothing for the defendant to pay", "150000", "",
-       {.outcome = Withdrawal, .prepaid = DefendantPaysPlaintiff},
+       {.outcome = O::Withdrawal, .prepaid = P::DefendantPaysPlaintiff},
        "案件受理费3300元，减半收取计1650元，由原告负担。原告已预交。", "原告已预交。"},
       {"a full fee has no half to refund", "150000", "150000",
-       {.prepaid = RefundOfHalf}, "案件受理费3300元，由被告负担。"},
+       {.prepaid = P::RefundOfHalf}, "案件受理费3300元，由被告负担。"},
       {"the clause as typed, trimmed", "150000", "150000",
-       {.prepaid = Typed, .typedClause = "  原告已预交3300元，被告迳付原告。 "},
+       {.prepaid = P::Typed, .typedClause = "  原告已预交3300元，被告迳付原告。 "},
        "案件受理费3300元，由被告负担。原告已预交3300元，被告迳付原告。",
        "原告已预交3300元，被告迳付原告。"},
       {"the second instance's parties in the clause", "150000", "",
-       {.plaintiffs = "甲公司", .outcome = SecondInstanceAppealDismissed, .prepaid = DefendantPaysPlaintiff},
+       {.plaintiffs = "甲公司", .outcome = O::SecondInstanceAppealDismissed, .prepaid = P::DefendantPaysPlaintiff},
        "二审案件受理费3300元，由上诉人甲公司负担。上诉人甲公司已预交。", "上诉人甲公司已预交。"},
   };
   const ParagraphCase refused[] = {
       {"a figure short", "150000", "100000",
-       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "1"},
+       {.defendants = "张三、李四", .split = S::ByRatio, .splitFigures = "1"},
        "各被告分担比例应有2项，与被告人数相同"},
       {"amounts that do not add up to the amount upheld", "150000", "100000",
-       {.defendants = "张三、李四", .split = ByAmountUpheld, .splitFigures = "60000、30000"},
+       {.defendants = "张三、李四", .split = S::ByAmountUpheld, .splitFigures = "60000、30000"},
        "各被告支持金额之和90000元与判决支持金额100000元不符"},
       {"a ratio of nothing", "150000", "100000",
-       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "0、0"},
+       {.defendants = "张三、李四", .split = S::ByRatio, .splitFigures = "0、0"},
        "各被告分担比例不能都为0"},
       {"a strange character in the ratio", "150000", "100000",
-       {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "3比2"},
+       {.defendants = "张三、李四", .split = S::ByRatio, .splitFigures = "3比2"},
        "各被告分担比例中有无法识别的字符“比”"},
       {"the counterclaim upheld beyond its amount", "150000", "100000",
        {.counterclaim = "50000", .counterclaimUpheld = "50000.01"},
@@ -385,7 +385,7 @@ TEST(OtherFeeResultTest, SeveralDefendantsCounterclaimAndPrepaidClause) {
       {.item = Shares,
        .firstAmount = "150000",
        .secondAmount = "100000",
-       .costs = {.defendants = "张三、李四", .split = ByRatio, .splitFigures = "3:2"}});
+       .costs = {.defendants = "张三、李四", .split = S::ByRatio, .splitFigures = "3:2"}});
   EXPECT_EQ(several.basis, kMeasures + "第二十九条第二款、第三款");
   EXPECT_EQ(several.working.back(),
             "共同诉讼当事人败诉的，由人民法院根据其对诉讼标的的利害关系决定各自负担的数额（第二十"
