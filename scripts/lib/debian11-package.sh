@@ -80,6 +80,14 @@ for plugin in "$app"/plugins/*/*.so; do patchelf --set-rpath '$ORIGIN/../../lib'
 # Ubuntu, Kylin, openKylin and deepin share.
 depends=$(for path in "${system[@]}"; do dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1; done |
   sort -u | grep -vx 'libc6' | paste -sd, | sed 's/,/, /g')
+# libstdc++6 from the GCC whose library has the newest GLIBCXX_ version the
+# shipped files need (3.4.26 is GCC 9's, 3.4.28 GCC 10's).
+glibcxx=$(find "$app" -type f -exec "${tools}objdump" -T {} + 2>/dev/null |
+  grep -o 'GLIBCXX_3\.4\.[0-9]*' | sort -uV | tail -n 1 || true)
+case ${glibcxx#GLIBCXX_} in
+  3.4.2[6-7]) depends=${depends/libstdc++6/libstdc++6 (>= 9)} ;;
+  3.4.28) depends=${depends/libstdc++6/libstdc++6 (>= 10)} ;;
+esac
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 mkdir -p "$stage/DEBIAN"
 install -m 0755 "$build/debian/postrm" "$stage/DEBIAN/postrm"
