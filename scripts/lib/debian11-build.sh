@@ -16,6 +16,18 @@ configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORA_WERROR=ON
   -DKELMORA_BUILD_BENCHMARKS=OFF -DKELMORA_QT_MAJOR=5)
 jobs=${KELMORA_JOBS:-2}
 
+# run_tests DIR TIMEOUT: ctest in DIR (CMake 3.18's ctest has no --test-dir),
+# its summary, or the failures' output.
+run_tests() {
+  local log=$1/ctest.log
+  if ! (cd "$1" && ctest --output-on-failure -j"$jobs" --timeout "$2") >"$log" 2>&1; then
+    grep -B2 -A40 -E 'Failed|Exception|Timeout|Not Run' "$log" | tail -n 200
+    tail -n 20 "$log"
+    return 1
+  fi
+  grep -E 'tests passed|Skipped\)' "$log"
+}
+
 case $arch in
   amd64)
     cmake -S /src -B "$build" "${configure[@]}" >"$build.configure.log" 2>&1 ||
@@ -23,8 +35,7 @@ case $arch in
     echo "-- build (amd64, Qt $(dpkg-query -W -f='${Version}' libqt5core5a:amd64))"
     cmake --build "$build" -j"$jobs"
     echo "-- test (amd64)"
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 | tail -n 4
-    [ "${PIPESTATUS[0]}" -eq 0 ]
+    run_tests "$build" 600
     ;;
   arm64)
     cmake -S /src -B "$build" "${configure[@]}" \
@@ -39,9 +50,7 @@ case $arch in
     cmake --build "$build" -j"$jobs" --target kelmora $targets
     echo "-- test under qemu-aarch64 (core, store, pages)"
     for folder in core store pages; do
-      ctest --test-dir "$build/tests/$folder" --output-on-failure -j"$jobs" --timeout 900 |
-        tail -n 3
-      [ "${PIPESTATUS[0]}" -eq 0 ]
+      run_tests "$build/tests/$folder" 900
     done
     ;;
   *)
