@@ -3,8 +3,8 @@
 #include "core/double_conversions.h"
 #include "core/double_parts.h"
 
-#include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace kelmora {
