@@ -33,7 +33,8 @@ install(DIRECTORY DESTINATION ${kelmora_hive_directory}
 # On purge the package removes the hive and its helper files, then the
 # directory if nothing else is left in it; a plain removal keeps the base
 # amounts.
-# (Written beside, then copied with its mode: CMake 3.18 has no file(CHMOD).)
+# Written beside, then copied in with its permissions.
+set(kelmora_postrm ${PROJECT_BINARY_DIR}/debian/postrm)
 file(WRITE ${PROJECT_BINARY_DIR}/debian-scripts/postrm "#!/bin/sh
 set -e
 if [ \"$1\" = purge ]; then
@@ -42,9 +43,8 @@ if [ \"$1\" = purge ]; then
 fi
 ")
 file(COPY ${PROJECT_BINARY_DIR}/debian-scripts/postrm DESTINATION ${PROJECT_BINARY_DIR}/debian
-     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-                      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(kelmora_postrm ${PROJECT_BINARY_DIR}/debian/postrm)
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                      WORLD_EXECUTE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmora)
