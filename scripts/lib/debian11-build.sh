@@ -16,6 +16,13 @@ configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORA_WERROR=ON
   -DKELMORA_BUILD_BENCHMARKS=OFF -DKELMORA_QT_MAJOR=5)
 jobs=${KELMORA_JOBS:-2}
 
+# quietly LOG COMMAND...: COMMAND's output to LOG, shown when it fails.
+quietly() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; return 1; }
+}
+
 # run_tests DIR TIMEOUT: ctest in DIR (CMake 3.18's ctest has no --test-dir),
 # its summary, or the failures' output.
 run_tests() {
@@ -33,7 +40,7 @@ case $arch in
     cmake -S /src -B "$build" "${configure[@]}" >"$build.configure.log" 2>&1 ||
       { cat "$build.configure.log"; exit 1; }
     echo "-- build (amd64, Qt $(dpkg-query -W -f='${Version}' libqt5core5a:amd64))"
-    cmake --build "$build" -j"$jobs"
+    quietly "$build.build.log" cmake --build "$build" -j"$jobs"
     echo "-- test (amd64)"
     run_tests "$build" 600
     ;;
@@ -47,7 +54,7 @@ case $arch in
       sed -n 's/^\(\(core\|store\|pages\)_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
     echo "-- build (arm64: kelmora and $(wc -w <<<"$targets") test programs)"
     # shellcheck disable=SC2086
-    cmake --build "$build" -j"$jobs" --target kelmora $targets
+    quietly "$build.build.log" cmake --build "$build" -j"$jobs" --target kelmora $targets
     echo "-- test under qemu-aarch64 (core, store, pages)"
     for folder in core store pages; do
       run_tests "$build/tests/$folder" 900
