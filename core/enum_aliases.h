@@ -15,7 +15,7 @@
 
 #define KELMORA_ENUM_ALIASES(Type, LIST) \
   namespace Type##Aliases {              \
-  using Aliased = Type;                  \
-  LIST(KELMORA_ENUM_ALIAS)               \
+    using Aliased = Type;                \
+    LIST(KELMORA_ENUM_ALIAS)             \
   }                                      \
   using namespace Type##Aliases

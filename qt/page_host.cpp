@@ -117,6 +117,8 @@ QLabel* makePicture(const ControlLayout& control, QWidget* parent) {
   return picture;
 }
 
+// A frame style is a shape | a shadow, two enumerations: combined as ints
+// (Qt 5 has no operator| for the two, and C++20 deprecates mixing them).
 int frameStyleOf(PageFrame frame) {
   switch (frame) {
     case PageFrame::Sunken:
@@ -260,6 +262,7 @@ void PageHost::connectEvents(QWidget& widget, const ControlLayout& control) {
     case ControlKind::DropDownList:
       connect(qobject_cast<CloseUpComboBox*>(&widget), &CloseUpComboBox::closedUp, this,
               [this, role] { report(ScreenEvent::Closed, role); });
+      // The index's signal (Qt 5 has another of that name, with the text).
       connect(qobject_cast<QComboBox*>(&widget), qOverload<int>(&QComboBox::currentIndexChanged),
               this, [this, role] { report(ScreenEvent::Selected, role); });
       break;

@@ -49,8 +49,9 @@ constexpr bool allCastInConstantExpressions() {
 static_assert(allCastInConstantExpressions());
 // The float type's conversion back to a double, in a constant expression.
 static_assert(ExtendedFloat::fromDouble(0.1).toDouble() == 0.1);
-static_assert(bitCast<std::uint64_t>((ExtendedFloat::fromDouble(-0x1p-1074) * ExtendedFloat::fromInteger(1)).toDouble()) ==
-              0x8000000000000001);
+static_assert(bitCast<std::uint64_t>((ExtendedFloat::fromDouble(-0x1p-1074) *
+                                      ExtendedFloat::fromInteger(1))
+                                         .toDouble()) == 0x8000000000000001);
 
 TEST(BitCastTest, CastsEveryEdgeOfTheFormatWhenTheProgramRuns) {
   for (const BitsCase& c : kCases) {

@@ -150,8 +150,16 @@ TEST(ScientificTextTest, WritesTheExactValueCorrectlyRounded) {
 // every magnitude, the subnormals and the edges of the rounding included.
 TEST(DoubleConversionsTest, TheCLibraryAgreesWithTheStandardLibrary) {
   std::mt19937_64 random(20240601);
-  std::vector<double> values = {0x1p-1074, 0x1p-1073, 0x0.fffffffffffffp-1022, 0x1p-1022,
-                                0x1.fffffffffffffp1023, 0.005, 0.015, 1e15, 1e-5, 0.3};
+  std::vector<double> values = {0x1p-1074,
+                                0x1p-1073,
+                                0x0.fffffffffffffp-1022,
+                                0x1p-1022,
+                                0x1.fffffffffffffp1023,
+                                0.005,
+                                0.015,
+                                1e15,
+                                1e-5,
+                                0.3};
   for (int i = 0; i < 20'000; ++i) {
     const double value = bitCast<double>(random() & 0x7FFFFFFFFFFFFFFF);
     if (std::isfinite(value)) values.push_back(value);
@@ -171,7 +179,8 @@ TEST(DoubleConversionsTest, TheCLibraryAgreesWithTheStandardLibrary) {
       double standard = kUntouched;
       double ours = kUntouched;
       const auto standardRead = std::from_chars(text.data(), text.data() + text.size(), standard);
-      const auto ourRead = detail::readDoubleOfCLibrary(text.data(), text.data() + text.size(), ours);
+      const auto ourRead =
+          detail::readDoubleOfCLibrary(text.data(), text.data() + text.size(), ours);
       ASSERT_EQ(ourRead.ec, standardRead.ec) << text;
       ASSERT_EQ(ourRead.ptr, standardRead.ptr) << text;
       ASSERT_EQ(bitCast<std::uint64_t>(ours), bitCast<std::uint64_t>(standard)) << text;
