@@ -65,8 +65,11 @@ void BM_TextsOfBothTabs(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * 8,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TextsOfBothTabs<false>)->Name("BM_TextsOfBothTabs/decimal");
-BENCHMARK(BM_TextsOfBothTabs<true>)->Name("BM_TextsOfBothTabs/chinese");
+// Registered by name: the two instances read as the tab's two texts.
+const auto* const kTextsOfBothTabsDecimal =
+    benchmark::RegisterBenchmark("BM_TextsOfBothTabs/decimal", BM_TextsOfBothTabs<false>);
+const auto* const kTextsOfBothTabsChinese =
+    benchmark::RegisterBenchmark("BM_TextsOfBothTabs/chinese", BM_TextsOfBothTabs<true>);
 
 void BM_DecimalAmountText(benchmark::State& state) {
   std::size_t i = 0;

@@ -42,5 +42,9 @@ const std::size_t kDayCount = ${count};
 
 }  // namespace kelmora::${TABLE}
 ")
-file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${OUTPUT}.tmp" "${OUTPUT}"
+                RESULT_VARIABLE copied)
+if(NOT copied EQUAL 0)
+  message(FATAL_ERROR "cannot write ${OUTPUT}")
+endif()
 file(REMOVE "${OUTPUT}.tmp")

@@ -33,16 +33,18 @@ install(DIRECTORY DESTINATION ${kelmora_hive_directory}
 # On purge the package removes the hive and its helper files, then the
 # directory if nothing else is left in it; a plain removal keeps the base
 # amounts.
+# Written beside, then copied in with its permissions.
 set(kelmora_postrm ${PROJECT_BINARY_DIR}/debian/postrm)
-file(WRITE ${kelmora_postrm} "#!/bin/sh
+file(WRITE ${PROJECT_BINARY_DIR}/debian-scripts/postrm "#!/bin/sh
 set -e
 if [ \"$1\" = purge ]; then
   rm -f '${KELMORA_MACHINE_HIVE}' '${KELMORA_MACHINE_HIVE}.lock' '${KELMORA_MACHINE_HIVE}.new'
   rmdir --ignore-fail-on-non-empty '${kelmora_hive_directory}' 2>/dev/null || true
 fi
 ")
-file(CHMOD ${kelmora_postrm} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-           GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(COPY ${PROJECT_BINARY_DIR}/debian-scripts/postrm DESTINATION ${PROJECT_BINARY_DIR}/debian
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                      WORLD_EXECUTE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmora)

@@ -22,12 +22,12 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/kelmora.rc.in
                ${KELMORA_GENERATED_DIR}/kelmora.rc @ONLY)
 # The same facts for the scripts that check the packages
 # (scripts/package-test-windows), one name=value a line.
-file(CONFIGURE OUTPUT ${KELMORA_GENERATED_DIR}/version_facts.txt @ONLY CONTENT "\
+file(CONFIGURE OUTPUT ${KELMORA_GENERATED_DIR}/version_facts.txt CONTENT "\
 product_name=@KELMORA_PRODUCT_NAME@
 version=@PROJECT_VERSION@
 description=@PROJECT_DESCRIPTION@
 maker=@KELMORA_MAKER@
-")
+" @ONLY)
 
 # The generated version header, for the front ends.
 add_library(kelmora_version INTERFACE)

@@ -1,20 +1,18 @@
 #include "core/decimal_digits.h"
 
+#include "core/double_conversions.h"
 #include "core/double_parts.h"
 
-#include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace kelmora {
 
 DecimalDigits significantDigits(double magnitude, int count) {
-  // std::to_chars with a precision is exact and correctly rounded.
-  std::array<char, 64> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                          std::chars_format::scientific, count - 1);
-  (void)error;  // 64 characters always suffice for at most 18 digits
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // Exact and correctly rounded.
+  const std::string scientific = scientificText(magnitude, count - 1);
+  const std::string_view text = scientific;
   // d.ddddde±XX
   DecimalDigits result;
   const std::size_t e = text.find('e');

@@ -2,8 +2,9 @@
 // power of two, for the arithmetic that needs the exact binary value.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "core/bit_cast.h"
 
 namespace kelmora {
 
@@ -18,7 +19,7 @@ struct DoubleParts {
 };
 
 constexpr DoubleParts decomposeDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = bitCast<std::uint64_t>(value);
   DoubleParts parts;
   parts.negative = (bits >> 63) != 0;
   const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);

@@ -8,19 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/enum_aliases.h"
+
 namespace kelmora {
 
 // The largest amount a field takes: 10,000,000,000,000 yuan, in fen.
 inline constexpr std::int64_t kLargestExactAmountFen = 1'000'000'000'000'000;
 
 // Why a text gives no amount, in the order they are looked for.
-enum class AmountProblem {
-  None,
-  NotANumber,    // not the fee tabs' grammar
-  Negative,      // below 0 ("-0" is 0)
-  TooLarge,      // above kLargestExactAmountFen
-  FinerThanFen,  // a value with a part of a fen ("1.005"; "1.500" is 1.5)
-};
+#define KELMORA_AMOUNT_PROBLEMS(X)                   \
+  X(None)                                            \
+  X(NotANumber)   /* not the fee tabs' grammar */    \
+  X(Negative)     /* below 0 ("-0" is 0) */          \
+  X(TooLarge)     /* above kLargestExactAmountFen */ \
+  X(FinerThanFen) /* a value with a part of a fen ("1.005"; "1.500" is 1.5) */
+
+enum class AmountProblem { KELMORA_AMOUNT_PROBLEMS(KELMORA_ENUM_ENUMERATOR) };
 
 struct ExactAmount {
   AmountProblem problem = AmountProblem::NotANumber;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/bit_cast.h"
 #include "core/double_parts.h"
 
 namespace kelmora {
@@ -313,18 +314,18 @@ constexpr double ExtendedFloat::toDouble() const {
   const std::uint64_t sign = negative_ ? detail::kTopBit : 0;
   switch (kind_) {
     case Kind::Zero:
-      return std::bit_cast<double>(sign);
+      return bitCast<double>(sign);
     case Kind::Infinity:
-      return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+      return bitCast<double>(sign | 0x7FF0000000000000u);
     case Kind::NaN:
-      return std::bit_cast<double>(sign | 0x7FF8000000000000u);
+      return bitCast<double>(sign | 0x7FF8000000000000u);
     case Kind::Finite:
       break;
   }
   // The power of two of the leading bit.
   const std::int64_t leading = static_cast<std::int64_t>(exponent_) + 63;
   if (leading > 1023) {
-    return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    return bitCast<double>(sign | 0x7FF0000000000000u);
   }
   // Bits of the significand that do not fit: 11 for a normal double, more
   // for a subnormal one.
@@ -333,7 +334,7 @@ constexpr double ExtendedFloat::toDouble() const {
     drop += -1022 - leading;
   }
   if (drop > 64) {
-    return std::bit_cast<double>(sign);  // below half the smallest subnormal
+    return bitCast<double>(sign);  // below half the smallest subnormal
   }
   std::uint64_t kept = drop == 64 ? 0 : significand_ >> drop;
   const bool roundBit = ((significand_ >> (drop - 1)) & 1) != 0;
@@ -343,18 +344,18 @@ constexpr double ExtendedFloat::toDouble() const {
   }
   if (leading < -1022) {
     // Subnormal; a carry into bit 52 gives the smallest normal double.
-    return std::bit_cast<double>(sign | kept);
+    return bitCast<double>(sign | kept);
   }
   std::int64_t biased = leading + 1023;
   if (kept == (std::uint64_t{1} << 53)) {
     kept >>= 1;
     ++biased;
     if (biased >= 0x7FF) {
-      return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+      return bitCast<double>(sign | 0x7FF0000000000000u);
     }
   }
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                               (kept & ((std::uint64_t{1} << 52) - 1)));
+  return bitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                         (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 
 }  // namespace kelmora

@@ -1,7 +1,6 @@
 #include "core/ole_dates.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -14,19 +13,35 @@ constexpr std::int64_t kOleEpochFromUnixEpoch = -25'569;
 
 }  // namespace
 
+// Days from and to civil dates count in eras of 400 years (146,097 days),
+// each year starting on 1 March so that the leap day is the last of its year
+// (Howard Hinnant's days_from_civil and civil_from_days).
+
 std::int64_t dayNumberOf(const CivilDate& date) {
-  using namespace std::chrono;
-  const sys_days days{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                      day{static_cast<unsigned>(date.day)}};
-  return days.time_since_epoch().count() - kOleEpochFromUnixEpoch;
+  const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yearOfEra = year - era * 400;                               // 0..399
+  const std::int64_t monthFromMarch = (date.month + 9) % 12;                     // 0..11
+  const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;  // 0..365
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const std::int64_t fromUnixEpoch = era * 146'097 + dayOfEra - 719'468;
+  return fromUnixEpoch - kOleEpochFromUnixEpoch;
 }
 
 CivilDate dateOfDayNumber(std::int64_t dayNumber) {
-  using namespace std::chrono;
-  const year_month_day date{sys_days{days{dayNumber + kOleEpochFromUnixEpoch}}};
-  return CivilDate{static_cast<int>(date.year()),
-                   static_cast<int>(static_cast<unsigned>(date.month())),
-                   static_cast<int>(static_cast<unsigned>(date.day()))};
+  const std::int64_t fromMarchOfYearZero = dayNumber + kOleEpochFromUnixEpoch + 719'468;
+  const std::int64_t era =
+      (fromMarchOfYearZero >= 0 ? fromMarchOfYearZero : fromMarchOfYearZero - 146'096) / 146'097;
+  const std::int64_t dayOfEra = fromMarchOfYearZero - era * 146'097;  // 0..146096
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;  // 0..399
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0..11
+  const auto day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  const auto month =
+      static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  const auto year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+  return CivilDate{year, month, day};
 }
 
 Weekday weekdayOf(std::int64_t dayNumber) {

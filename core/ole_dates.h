@@ -27,8 +27,8 @@ enum class Weekday { Monday = 1, Tuesday, Wednesday, Thursday, Friday, Saturday,
 Weekday weekdayOf(std::int64_t dayNumber);
 
 // A day number: the count of days from 30 December 1899 (day 0) to the date.
-// Dates and day numbers are those of the C++ calendar types: valid dates of
-// the years -32767 to 32767.
+// Dates are of the proleptic Gregorian calendar, valid dates of the years
+// -32767 to 32767 (as the C++ calendar types have them).
 std::int64_t dayNumberOf(const CivilDate& date);
 // The date of a day number within that range.
 CivilDate dateOfDayNumber(std::int64_t dayNumber);

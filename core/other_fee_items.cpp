@@ -5,7 +5,7 @@
 namespace kelmora {
 namespace {
 
-using enum OtherFeeItem;
+KELMORA_ENUM_ALIASES(OtherFeeItem, KELMORA_OTHER_FEE_ITEMS);
 using Kind = OtherFeeKind;
 
 constexpr std::string_view kCaseFees = "案件受理费（第十三条）";

@@ -10,44 +10,48 @@
 #include <string>
 #include <string_view>
 
+#include "core/enum_aliases.h"
+
 namespace kelmora {
 
-enum class OtherFeeItem {
-  // 案件受理费 (Article 13)
-  PropertyCase,
-  DivorceCase,
-  PersonalityRightsCase,
-  OtherNonPropertyCase,
-  IntellectualPropertyWithoutAmount,
-  IntellectualPropertyWithAmount,
-  LabourDispute,
-  TrademarkPatentMaritimeAdministrative,
-  OtherAdministrative,
-  JurisdictionObjection,
-  // 申请费 (Article 14)
-  ExecutionWithoutAmount,
-  ExecutionWithAmount,
-  RepresentativeActionClaim,
-  Preservation,
-  PaymentOrder,
-  PublicSummons,
-  ArbitralAward,
-  Bankruptcy,
-  LiabilityLimitationFund,
-  MaritimeInjunction,
-  ShipPriorityClaimSummons,
-  MaritimeClaimRegistration,
-  GeneralAverageAdjustment,
-  // Rules that change a fee (Articles 15 to 19 and 21)
-  MediationOrWithdrawal,
-  SimplifiedProcedure,
-  Appeal,
-  CounterclaimHeardTogether,
-  Retrial,
-  ChangedClaim,
-  // 诉讼费用的负担 (Articles 29 to 35)
-  Shares,
-};
+// The items, each once, in the order of the tab's list.
+#define KELMORA_OTHER_FEE_ITEMS(X)                         \
+  /* 案件受理费 (Article 13) */                       \
+  X(PropertyCase)                                          \
+  X(DivorceCase)                                           \
+  X(PersonalityRightsCase)                                 \
+  X(OtherNonPropertyCase)                                  \
+  X(IntellectualPropertyWithoutAmount)                     \
+  X(IntellectualPropertyWithAmount)                        \
+  X(LabourDispute)                                         \
+  X(TrademarkPatentMaritimeAdministrative)                 \
+  X(OtherAdministrative)                                   \
+  X(JurisdictionObjection)                                 \
+  /* 申请费 (Article 14) */                             \
+  X(ExecutionWithoutAmount)                                \
+  X(ExecutionWithAmount)                                   \
+  X(RepresentativeActionClaim)                             \
+  X(Preservation)                                          \
+  X(PaymentOrder)                                          \
+  X(PublicSummons)                                         \
+  X(ArbitralAward)                                         \
+  X(Bankruptcy)                                            \
+  X(LiabilityLimitationFund)                               \
+  X(MaritimeInjunction)                                    \
+  X(ShipPriorityClaimSummons)                              \
+  X(MaritimeClaimRegistration)                             \
+  X(GeneralAverageAdjustment)                              \
+  /* Rules that change a fee (Articles 15 to 19 and 21) */ \
+  X(MediationOrWithdrawal)                                 \
+  X(SimplifiedProcedure)                                   \
+  X(Appeal)                                                \
+  X(CounterclaimHeardTogether)                             \
+  X(Retrial)                                               \
+  X(ChangedClaim)                                          \
+  /* 诉讼费用的负担 (Articles 29 to 35) */          \
+  X(Shares)
+
+enum class OtherFeeItem { KELMORA_OTHER_FEE_ITEMS(KELMORA_ENUM_ENUMERATOR) };
 
 // How an item's fee comes about.
 enum class OtherFeeKind {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/decimal_separator.h"
+#include "core/double_conversions.h"
 #include "core/number_text.h"
 
 namespace kelmora {
@@ -43,7 +44,7 @@ std::optional<double> textToAmount(std::string_view text, std::string_view decim
   normalised += std::to_string(scale);
   double value = 0;
   const auto [end, error] =
-      std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+      readDouble(normalised.data(), normalised.data() + normalised.size(), value);
   if (error == std::errc::result_out_of_range) {
     if (leadingPower > 0) {
       return std::nullopt;

@@ -12,7 +12,7 @@ namespace kelmora {
 
 namespace {
 
-using enum ApplicationFeeControl;
+KELMORA_ENUM_ALIASES(ApplicationFeeControl, KELMORA_APPLICATION_FEE_ROLES);
 
 }  // namespace
 

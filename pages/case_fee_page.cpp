@@ -15,7 +15,7 @@ namespace {
 
 enum FeeMode { kFullFee = 0, kHalvedFee = 1 };
 
-using enum CaseFeeControl;
+KELMORA_ENUM_ALIASES(CaseFeeControl, KELMORA_CASE_FEE_ROLES);
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace kelmora {
 
 namespace {
 
-using enum HearingDateControl;
+KELMORA_ENUM_ALIASES(HearingDateControl, KELMORA_HEARING_DATE_ROLES);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace kelmora {
 
 namespace {
 
-using enum OtherChargesControl;
+KELMORA_ENUM_ALIASES(OtherChargesControl, KELMORA_OTHER_CHARGES_ROLES);
 
 enum FeeMode { kFullFee = 0, kHalvedFee = 1 };
 

@@ -10,7 +10,7 @@ namespace kelmora {
 
 namespace {
 
-using enum PeriodsControl;
+KELMORA_ENUM_ALIASES(PeriodsControl, KELMORA_PERIODS_ROLES);
 
 std::vector<PeriodsListLine> makeList() {
   std::vector<PeriodsListLine> lines;

@@ -7,12 +7,16 @@
 // which makes the enum, the table of names in the same order, controlName and
 // roleNames for it, and checks at compile time that the two have as many
 // entries and that no name is used twice. roleNamed finds a role by its name.
+// KELMORA_ENUM_ALIASES(CaseFeeControl, KELMORA_CASE_FEE_ROLES) names the
+// roles without the enum's name where a page's code names them often.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "core/enum_aliases.h"
 
 namespace kelmora {
 
@@ -29,12 +33,11 @@ constexpr bool allDistinct(std::span<const std::string_view> names) {
 
 }  // namespace roles
 
-#define KELMORA_ROLE_ENUMERATOR(enumerator, name) enumerator,
 #define KELMORA_ROLE_NAME(enumerator, name) std::string_view(name),
 #define KELMORA_ROLE_COUNT(enumerator, name) +1
 
 #define KELMORA_DECLARE_ROLES(Type, LIST)                                                 \
-  enum class Type { LIST(KELMORA_ROLE_ENUMERATOR) };                                      \
+  enum class Type { LIST(KELMORA_ENUM_ENUMERATOR) };                                      \
   inline constexpr std::string_view kRoleNamesOf##Type[] = {LIST(KELMORA_ROLE_NAME)};     \
   static_assert(std::size(kRoleNamesOf##Type) == std::size_t{0 LIST(KELMORA_ROLE_COUNT)}, \
                 "every role of " #Type " has one name");                                  \

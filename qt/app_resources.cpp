@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "qt/qt_compat.h"
+
 // Q_INIT_RESOURCE declares the registration function in the enclosing
 // namespace, so it must be used outside namespace kelmora.
 static void InitKelmoraResources() { Q_INIT_RESOURCE(kelmora); }
@@ -54,7 +56,7 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // 256-pixel one included, while a window system may want none of the sizes
 // before the first window is shown (X11 asks for them all). Everything but
 // the list of sizes is answered by the icon made of the decoded files.
-class ApplicationIconEngine final : public QIconEngine {
+class ApplicationIconEngine final : public qtcompat::SizedIconEngine {
  public:
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -64,18 +66,19 @@ class ApplicationIconEngine final : public QIconEngine {
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     // The size asked for is in device pixels already.
-    return decoded().pixmap(size, 1.0, mode, state);
+    return qtcompat::devicePixmap(decoded(), size, mode, state);
   }
+  QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
+
+ protected:
   // The files are of the normal, unselected icon, as QIcon::addFile keeps them.
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+  QList<QSize> sizesOf(QIcon::Mode mode, QIcon::State state) override {
     QList<QSize> sizes;
     if (mode == QIcon::Normal && state == QIcon::Off) {
       for (int size : kIconSizes) sizes.append(QSize(size, size));
     }
     return sizes;
   }
-  bool isNull() override { return false; }
-  QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
 
  private:
   const QIcon& decoded() {

@@ -37,7 +37,8 @@ void OfficialCalendarWidget::markShownPage() {
   }
 }
 
-void OfficialCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+void OfficialCalendarWidget::paintCell(QPainter* painter, const QRect& rect,
+                                       qtcompat::PaintedDate date) const {
   QCalendarWidget::paintCell(painter, rect, date);
   const OfficialDayMark mark = markOf(date);
   if (mark.kind == OfficialDayKind::Ordinary) return;

@@ -6,6 +6,8 @@
 
 #include <QCalendarWidget>
 
+#include "qt/qt_compat.h"
+
 namespace kelmora {
 
 class OfficialCalendarWidget final : public QCalendarWidget {
@@ -14,7 +16,7 @@ class OfficialCalendarWidget final : public QCalendarWidget {
   explicit OfficialCalendarWidget(QWidget* parent = nullptr);
 
  protected:
-  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+  void paintCell(QPainter* painter, const QRect& rect, qtcompat::PaintedDate date) const override;
 
  private:
   // The colours and tooltips of the days the shown month's page holds.

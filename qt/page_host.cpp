@@ -118,12 +118,14 @@ QLabel* makePicture(const ControlLayout& control, QWidget* parent) {
   return picture;
 }
 
+// A frame style is a shape | a shadow, two enumerations: combined as ints
+// (Qt 5 has no operator| for the two, and C++20 deprecates mixing them).
 int frameStyleOf(PageFrame frame) {
   switch (frame) {
     case PageFrame::Sunken:
-      return QFrame::Panel | QFrame::Sunken;
+      return int{QFrame::Panel} | QFrame::Sunken;
     case PageFrame::Raised:
-      return QFrame::Panel | QFrame::Raised;
+      return int{QFrame::Panel} | QFrame::Raised;
     case PageFrame::None:
       break;
   }
@@ -172,9 +174,9 @@ QWidget* PageHost::makeControl(const ControlLayout& control) {
   if (!control.parent.empty()) parent = widget(control.parent);
   switch (control.kind) {
     case ControlKind::Frame:
-      return makeFrame(parent, QFrame::Box | QFrame::Sunken, 1);
+      return makeFrame(parent, int{QFrame::Box} | QFrame::Sunken, 1);
     case ControlKind::Panel:
-      return makeFrame(parent, QFrame::Panel | QFrame::Raised, 1);
+      return makeFrame(parent, int{QFrame::Panel} | QFrame::Raised, 1);
     case ControlKind::GroupBox:
       return new QGroupBox(parent);
     case ControlKind::Label:
@@ -261,8 +263,9 @@ void PageHost::connectEvents(QWidget& widget, const ControlLayout& control) {
     case ControlKind::DropDownList:
       connect(qobject_cast<CloseUpComboBox*>(&widget), &CloseUpComboBox::closedUp, this,
               [this, role] { report(ScreenEvent::Closed, role); });
-      connect(qobject_cast<QComboBox*>(&widget), &QComboBox::currentIndexChanged, this,
-              [this, role] { report(ScreenEvent::Selected, role); });
+      // The index's signal (Qt 5 has another of that name, with the text).
+      connect(qobject_cast<QComboBox*>(&widget), qOverload<int>(&QComboBox::currentIndexChanged),
+              this, [this, role] { report(ScreenEvent::Selected, role); });
       break;
     case ControlKind::FlatButton:
       new HoverWatcher(

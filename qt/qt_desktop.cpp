@@ -56,7 +56,9 @@ void QtDesktop::copyToClipboard(std::string_view text) {
   QGuiApplication::clipboard()->setText(fromUtf8(text));
 }
 
-std::string QtDesktop::decimalSymbol() const { return QLocale().decimalPoint().toStdString(); }
+std::string QtDesktop::decimalSymbol() const {
+  return QString(QLocale().decimalPoint()).toStdString();
+}
 
 std::string QtDesktop::weekdayName(const CivilDate& date) const {
   const QDate day(date.year, date.month, date.day);

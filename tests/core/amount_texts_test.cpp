@@ -1,6 +1,5 @@
 #include "core/amount_texts.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "core/bit_cast.h"
 
 namespace kelmora {
 namespace {
@@ -113,9 +114,8 @@ TEST(AmountTextTest, RendersBothWays) {
       {1e15, "输入含非数字字符!元", "1000000000000000.00"},
       {1e15 + 0.5, "输入含非数字字符!元五角", "1000000000000000.50"},
       // PropertyCaseFee(252817) and PropertyCaseFee(24120729), just off a half cent.
-      {std::bit_cast<double>(std::uint64_t{0x40B3E44147AE147B}), "五千零九十二元二角六分",
-       "5092.26"},
-      {std::bit_cast<double>(std::uint64_t{0x4103D31D28F5C28F}), "一十六万二千四百零三元六角四分",
+      {bitCast<double>(std::uint64_t{0x40B3E44147AE147B}), "五千零九十二元二角六分", "5092.26"},
+      {bitCast<double>(std::uint64_t{0x4103D31D28F5C28F}), "一十六万二千四百零三元六角四分",
        "162403.64"},
   };
   for (const AmountCase& c : cases) {

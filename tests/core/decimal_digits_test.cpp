@@ -1,6 +1,5 @@
 #include "core/decimal_digits.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>

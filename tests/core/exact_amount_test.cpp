@@ -1,6 +1,5 @@
 #include "core/exact_amount.h"
 
-#include <bit>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +27,7 @@ std::string twoDecimals(std::int64_t fen) {
   return text;
 }
 
-using enum AmountProblem;
+KELMORA_ENUM_ALIASES(AmountProblem, KELMORA_AMOUNT_PROBLEMS);
 
 TEST(ExactAmountTest, ReadsTheFeeTabsGrammarExactly) {
   struct Case {

@@ -1,6 +1,5 @@
 #include "core/extended_float.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bit_cast.h"
 #include "tests/core/address_sanitizer.h"
 
 namespace kelmora {
@@ -20,7 +20,7 @@ ExtendedFloat ext(double value) { return ExtendedFloat::fromDouble(value); }
 
 ExtendedFloat integer(std::int64_t value) { return ExtendedFloat::fromInteger(value); }
 
-std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t bits(double value) { return bitCast<std::uint64_t>(value); }
 
 TEST(ExtendedFloatTest, RoundsTo64BitsWithTiesToEven) {
   // 2^64 + 1 needs 65 bits: a tie, rounded to the even 2^64.
@@ -129,15 +129,15 @@ TEST(ExtendedFloatTest, AgreesWithX87ExtendedArithmetic) {
       const std::uint64_t bits = random();
       switch (bits % 4) {
         case 0:
-          return std::bit_cast<double>((bits & ~(std::uint64_t{0x7FF} << 52)) |
-                                       (std::uint64_t{(bits >> 20) % 0x7FF} << 52));
+          return bitCast<double>((bits & ~(std::uint64_t{0x7FF} << 52)) |
+                                 (std::uint64_t{(bits >> 20) % 0x7FF} << 52));
         case 1:
           return std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52,
                             static_cast<int>(bits % 64) - 32);
         case 2:
           return std::ldexp(static_cast<double>(bits >> 11), -static_cast<int>(bits % 1100));
         default:
-          return std::bit_cast<double>((std::uint64_t{0x3FF} << 52) | ((bits >> 12) & 0xFFFFF)) *
+          return bitCast<double>((std::uint64_t{0x3FF} << 52) | ((bits >> 12) & 0xFFFFF)) *
                  (bits % 2 ? -1 : 1);
       }
     };
@@ -145,8 +145,7 @@ TEST(ExtendedFloatTest, AgreesWithX87ExtendedArithmetic) {
                                double a, double b, double c) {
       const double ourDouble = ours.toDouble();
       const auto referenceDouble = static_cast<double>(reference);
-      bool same = std::bit_cast<std::uint64_t>(ourDouble) ==
-                      std::bit_cast<std::uint64_t>(referenceDouble) ||
+      bool same = bitCast<std::uint64_t>(ourDouble) == bitCast<std::uint64_t>(referenceDouble) ||
                   (std::isnan(ourDouble) && std::isnan(referenceDouble));
       if (same && std::isfinite(reference) && reference != 0) {
         int exponent = 0;

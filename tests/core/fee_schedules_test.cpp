@@ -1,6 +1,5 @@
 #include "core/fee_schedules.h"
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -9,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bit_cast.h"
+
 namespace kelmora {
 namespace {
 
-double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+double fromBits(std::uint64_t bits) { return bitCast<double>(bits); }
 
 struct FeeCase {
   std::string name;
@@ -30,7 +31,7 @@ class FeeBitPatternTest : public testing::TestWithParam<FeeCase> {};
 TEST_P(FeeBitPatternTest, GivesTheExactDouble) {
   const FeeCase& c = GetParam();
   const double fee = c.fee(c.amount);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(fee), std::bit_cast<std::uint64_t>(c.expected))
+  EXPECT_EQ(bitCast<std::uint64_t>(fee), bitCast<std::uint64_t>(c.expected))
       << c.name << "(" << c.amount << ") = " << std::hexfloat << fee << ", expected " << c.expected;
 }
 

@@ -2,7 +2,6 @@
 // format, where the compiler's long double is that format.
 #include "core/fee_schedules.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bit_cast.h"
 #include "tests/core/address_sanitizer.h"
 
 namespace kelmora {
@@ -139,7 +139,7 @@ TEST(FeeScheduleX87Test, AllSixFeesMatchTheExtendedFormatBitForBit) {
     std::uniform_int_distribution<std::int32_t> personalityBase(100, 500);
     int failures = 0;
     const auto same = [](double a, double b) {
-      return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+      return bitCast<std::uint64_t>(a) == bitCast<std::uint64_t>(b);
     };
     for (const double x : amounts) {
       const std::int32_t d = divorceBase(random);

@@ -1,6 +1,5 @@
 // Any bytes as a digit text, and any eight bytes as an amount: the texts are
 // never empty and always valid UTF-8.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "core/amount_texts.h"
+#include "core/bit_cast.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::uint64_t bits = 0;
   std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
-  const double amount = std::bit_cast<double>(bits);
+  const double amount = kelmora::bitCast<double>(bits);
   checkText(kelmora::ChineseAmountText(amount));
   checkText(kelmora::DecimalAmountText(amount));
   checkText(kelmora::DecimalAmountText(amount, "，"));

@@ -1,7 +1,6 @@
 // Any bytes as a typed amount: the exact reading takes the texts that the
 // fee tabs' textToAmount takes, its double is theirs and the one nearest to
 // its fen, and blanks around a text change nothing.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bit_cast.h"
 #include "core/exact_amount.h"
 #include "core/text_conversions.h"
 
@@ -21,7 +21,7 @@ void Check(bool condition) {
 }
 
 bool sameDouble(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return kelmora::bitCast<std::uint64_t>(a) == kelmora::bitCast<std::uint64_t>(b);
 }
 
 }  // namespace

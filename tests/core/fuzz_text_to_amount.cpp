@@ -1,7 +1,6 @@
 // Any bytes as an amount text: no crash; an accepted value reads back from
 // its shortest text, blanks around a text change nothing, and both renderings
 // of the value are non-empty.
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "core/amount_texts.h"
+#include "core/bit_cast.h"
 #include "core/text_conversions.h"
 
 namespace {
@@ -22,7 +22,7 @@ void check(bool condition) {
 }
 
 bool sameDouble(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return kelmora::bitCast<std::uint64_t>(a) == kelmora::bitCast<std::uint64_t>(b);
 }
 
 }  // namespace

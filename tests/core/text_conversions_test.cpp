@@ -1,6 +1,5 @@
 #include "core/text_conversions.h"
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -8,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "core/bit_cast.h"
 
 namespace kelmora {
 namespace {
@@ -81,7 +82,7 @@ TEST(TextToAmountTest, ReadsTheDecimalGrammarAndNothingElse) {
     const std::optional<double> value = textToAmount(c.text, c.separator);
     ASSERT_EQ(value.has_value(), c.expected.has_value()) << "text \"" << c.text << "\"";
     if (value) {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(*c.expected))
+      EXPECT_EQ(bitCast<std::uint64_t>(*value), bitCast<std::uint64_t>(*c.expected))
           << "text \"" << c.text << "\" gave " << *value;
     }
   }

@@ -11,7 +11,7 @@
 namespace kelmora::test {
 namespace {
 
-using enum ApplicationFeeControl;
+KELMORA_ENUM_ALIASES(ApplicationFeeControl, KELMORA_APPLICATION_FEE_ROLES);
 using Lines = std::vector<std::string>;
 
 const std::string kTooLarge = "真有十亿的吗?数额过大。";

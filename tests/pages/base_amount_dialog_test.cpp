@@ -16,7 +16,7 @@
 namespace kelmora::test {
 namespace {
 
-using enum BaseAmountControl;
+KELMORA_ENUM_ALIASES(BaseAmountControl, KELMORA_BASE_AMOUNT_ROLES);
 using Lines = std::vector<std::string>;
 
 const std::string kDesignedCaption = "离婚案件、人格权案";

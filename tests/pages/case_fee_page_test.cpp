@@ -16,7 +16,7 @@
 namespace kelmora::test {
 namespace {
 
-using enum CaseFeeControl;
+KELMORA_ENUM_ALIASES(CaseFeeControl, KELMORA_CASE_FEE_ROLES);
 using Lines = std::vector<std::string>;
 
 const std::string kTooLarge = "真有十亿以上的吗?数额过大。";

@@ -21,7 +21,7 @@
 namespace kelmora::test {
 namespace {
 
-using enum HearingDateControl;
+KELMORA_ENUM_ALIASES(HearingDateControl, KELMORA_HEARING_DATE_ROLES);
 using Lines = std::vector<std::string>;
 
 #ifdef _WIN32

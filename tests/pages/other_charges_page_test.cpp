@@ -23,8 +23,8 @@
 namespace kelmora::test {
 namespace {
 
-using enum OtherChargesControl;
-using enum OtherFeeItem;
+KELMORA_ENUM_ALIASES(OtherChargesControl, KELMORA_OTHER_CHARGES_ROLES);
+KELMORA_ENUM_ALIASES(OtherFeeItem, KELMORA_OTHER_FEE_ITEMS);
 using Lines = std::vector<std::string>;
 using Figures = std::vector<std::pair<std::string, std::string>>;  // caption, figure
 

@@ -17,7 +17,7 @@
 namespace kelmora {
 namespace {
 
-using enum OtherFeeItem;
+KELMORA_ENUM_ALIASES(OtherFeeItem, KELMORA_OTHER_FEE_ITEMS);
 
 // The Measures as one run of text: each line without its indentation and
 // line break, so that a sentence broken across lines reads whole.

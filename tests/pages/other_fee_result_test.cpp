@@ -17,7 +17,7 @@
 namespace kelmora {
 namespace {
 
-using enum OtherFeeItem;
+KELMORA_ENUM_ALIASES(OtherFeeItem, KELMORA_OTHER_FEE_ITEMS);
 using Figures = std::vector<std::pair<std::string, std::int64_t>>;
 using Lines = std::vector<std::string>;
 

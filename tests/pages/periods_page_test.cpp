@@ -15,7 +15,7 @@
 namespace kelmora::test {
 namespace {
 
-using enum PeriodsControl;
+KELMORA_ENUM_ALIASES(PeriodsControl, KELMORA_PERIODS_ROLES);
 using Lines = std::vector<std::string>;
 
 int lineOf(ProceduralPeriod period) {

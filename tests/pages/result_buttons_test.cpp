@@ -17,6 +17,7 @@ namespace kelmora::test {
 namespace {
 
 using Lines = std::vector<std::string>;
+KELMORA_ENUM_ALIASES(CaseFeeControl, KELMORA_CASE_FEE_ROLES);
 
 class ResultButtonsTest : public ::testing::Test {
  protected:
@@ -38,7 +39,6 @@ class ResultButtonsTest : public ::testing::Test {
 };
 
 TEST_F(ResultButtonsTest, AClickCopiesExactlyTheCaptionShownAndAnEmptyOneNothing) {
-  using enum CaseFeeControl;
   caseFees.resultButtons().clicked(PropertyFeeButton);
   EXPECT_EQ(desktop.clipboard, "(what the clipboard held)");
 
@@ -75,7 +75,6 @@ TEST_F(ResultButtonsTest, AClickCopiesExactlyTheCaptionShownAndAnEmptyOneNothing
 }
 
 TEST_F(ResultButtonsTest, ThePointerOverAButtonTurnsItsCaseNamesRed) {
-  using enum CaseFeeControl;
   struct Case {
     CaseFeeControl button;
     Lines entered, left;

@@ -15,6 +15,7 @@
 #include "pages/about_page.h"
 #include "pages/layouts.h"
 #include "qt/page_host.h"
+#include "qt/qt_compat.h"
 #include "tests/qt/qt_printers.h"
 #include "tests/qt/recording_desktop.h"
 #include "tests/qt/tab_window.h"
@@ -79,9 +80,9 @@ TEST(AboutTabTest, PictureIsStretchedAndLogoDrawnAtNaturalSizeFromTheCorner) {
   auto* logo = tab.host().findChild<QLabel*>(QStringLiteral("logo"));
   ASSERT_NE(photo, nullptr);
   ASSERT_NE(logo, nullptr);
-  EXPECT_EQ(photo->pixmap().size(), QSize(230, 345));
+  EXPECT_EQ(qtcompat::labelPixmap(*photo).size(), QSize(230, 345));
   EXPECT_TRUE(photo->hasScaledContents());
-  EXPECT_EQ(logo->pixmap().size(), QSize(220, 70));
+  EXPECT_EQ(qtcompat::labelPixmap(*logo).size(), QSize(220, 70));
   EXPECT_FALSE(logo->hasScaledContents());
   EXPECT_EQ(logo->alignment(), Qt::AlignLeft | Qt::AlignTop);
 

@@ -1,6 +1,7 @@
 // The layouts' Chinese font families resolve to installed free fonts of the
 // same style.
 #include "qt/font_substitutions.h"
+#include "qt/qt_compat.h"
 
 #include <gtest/gtest.h>
 #include <QFont>
@@ -22,7 +23,7 @@ TEST(FontSubstitutionsTest, EachLayoutFamilyResolvesToItsInstalledReplacement) {
   };
   for (const auto& row : table) {
     const QString family = QString::fromUtf8(row.family);
-    ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(row.resolved)))
+    ASSERT_TRUE(qtcompat::hasFontFamily(QString::fromLatin1(row.resolved)))
         << row.resolved << " is not installed";
     QFont font(family);
     font.setPixelSize(16);

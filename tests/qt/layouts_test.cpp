@@ -36,6 +36,7 @@
 #include "qt/dialog_host.h"
 #include "qt/main_window.h"
 #include "qt/page_host.h"
+#include "qt/qt_compat.h"
 #include "qt/widget_look.h"
 #include "tests/qt/qt_printers.h"
 #include "tests/qt/recording_desktop.h"
@@ -208,8 +209,9 @@ void expectText(const ControlLayout& control, const QWidget& widget) {
     case ControlKind::Picture: {
       const QImage expected = QImage(resourcePath(control.text));
       ASSERT_FALSE(expected.isNull());
-      EXPECT_EQ(qobject_cast<const QLabel*>(&widget)->pixmap().toImage().convertToFormat(
-                    QImage::Format_RGB32),
+      EXPECT_EQ(qtcompat::labelPixmap(*qobject_cast<const QLabel*>(&widget))
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32),
                 expected.convertToFormat(QImage::Format_RGB32));
       break;
     }
