@@ -15,6 +15,8 @@ build=/build/$arch
 configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORA_WERROR=ON
   -DKELMORA_BUILD_BENCHMARKS=OFF -DKELMORA_QT_MAJOR=5)
 jobs=${KELMORA_JOBS:-2}
+# A new root has no /build yet.
+mkdir -p "$build" /build/packages
 
 # quietly LOG COMMAND...: COMMAND's output to LOG, shown when it fails.
 quietly() {
