@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win32/date_controls.h"
@@ -183,11 +184,21 @@ void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id
   if (item.visible) style |= WS_VISIBLE;
   if (control.disabled || !item.enabled) style |= WS_DISABLED;
   const RECT rect = windowRect(layout, item, text, dpi);
-  item.hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, text.c_str(), style, rect.left,
-                              rect.top, rect.right - rect.left, rect.bottom - rect.top, host, menu,
-                              GetModuleHandleW(nullptr), nullptr);
-  item.editText = windowTextOf(item.hwnd);
+  // An edit lays its text out as soon as it has it, in the font it has then:
+  // it is given its text once it has its own font, not in the system font
+  // first. The host takes no change from that (the item has no window yet).
+  const bool textAfterFont = kind.windowClass == std::wstring_view(WC_EDITW) && !text.empty();
+  const HWND window = CreateWindowExW(
+      kind.exStyle, kind.windowClass, textAfterFont ? L"" : text.c_str(), style, rect.left, rect.top,
+      rect.right - rect.left, rect.bottom - rect.top, host, menu, GetModuleHandleW(nullptr), nullptr);
+  item.hwnd = window;
   setFont(layout, item, dpi);
+  if (textAfterFont) {
+    item.hwnd = nullptr;
+    SetWindowTextW(window, text.c_str());
+    item.hwnd = window;
+  }
+  item.editText = windowTextOf(item.hwnd);
   switch (control.kind) {
     case ControlKind::Edit:
       if (control.maxLength > 0) SendMessageW(item.hwnd, EM_LIMITTEXT, control.maxLength, 0);

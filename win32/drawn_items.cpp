@@ -53,6 +53,9 @@ void paintButton(HDC dc, const PageLayout& layout, const HostItem& item, UINT dp
   } else if (hovered) {
     DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
   }
+  // A result button without a figure yet has no text to draw, and no font to
+  // load for it.
+  if (item.text.empty()) return;
   const LayoutFont font = fittedFont(layout, item, rect, dpi);
   const HGDIOBJ old = SelectObject(dc, fontFor(font, dpi));
   SetBkMode(dc, TRANSPARENT);

@@ -43,6 +43,15 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, MainWindowDialogs d
   tabControl_ =
       CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP,
                       0, 0, 0, 0, hwnd(), nullptr, instance, nullptr);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  header_.create(hwnd(), RECT{0, 0, client.right, scaled(layout_.header.height, dpi_)});
+  statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
+                               nullptr, instance, nullptr);
+  // The tab row's font decides where the tabs lie. It comes before the
+  // captions: the control measures every caption again at each one added, in
+  // the font it has at that moment.
+  setOwnFonts();
   for (std::size_t i = 0; i < layout_.tabs.size(); ++i) {
     std::wstring caption = toWide(layout_.tabs[i].caption);
     TCITEMW item{};
@@ -50,16 +59,10 @@ MainWindow::MainWindow(Desktop& desktop, Registry& registry, MainWindowDialogs d
     item.pszText = caption.data();
     SendMessageW(tabControl_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  header_.create(hwnd(), RECT{0, 0, client.right, scaled(layout_.header.height, dpi_)});
-  statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd(),
-                               nullptr, instance, nullptr);
-  // The tab row's font decides where the tabs lie.
-  setOwnFonts();
   layOut();
+  // Laid out once more as it is added (build), which places the first tab
+  // over the tab control.
   build(0);
-  layOut();
   pages_.setGuideWindow([this]() -> GuideWindow& { return guideWindow(); });
 }
 

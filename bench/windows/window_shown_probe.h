@@ -1,6 +1,6 @@
-// What the two start-up benchmarks of the Windows program share: the moment a
-// main window is on the screen with everything in it painted, and the
-// process's peak memory. The moment is a Unix time in microseconds, the clock
+// What the start-up benchmarks of the Windows program share: the moment a
+// main window is on the screen with everything in it painted, the CPU time
+// the process took to get there, and its peak memory. The moment is a Unix time in microseconds, the clock
 // `date +%s%6N` reads, so that bench/windows/startup.sh can take it from the
 // time it took just before starting the process: Wine's start of the process
 // and the loading of the program are included.
@@ -38,6 +38,47 @@ inline long long processCreatedMicroseconds() {
   return unixMicroseconds(created);
 }
 
+// The CPU time this process has used so far (all its threads, user and
+// kernel), in µs. Under Wine, with the process's Linux id in
+// KELMORA_UNIX_PID (bench/windows/startup.sh sets it), it is read from
+// Linux's scheduler statistics of each of its threads
+// (/proc/<id>/task/*/schedstat, nanoseconds of CPU), which do not depend on
+// what else runs; else from GetProcessTimes, which Wine counts in 10 ms ticks.
+// (Not /proc/self: Wine opens files in its server, whose self that is.)
+inline long long processCpuMicroseconds() {
+  wchar_t unixId[16] = L"";
+  const DWORD length = GetEnvironmentVariableW(L"KELMORA_UNIX_PID", unixId, 16);
+  long long nanoseconds = 0;
+  bool read = false;
+  if (length > 0 && length < 16) {
+    const std::wstring tasks = std::wstring(L"Z:\\proc\\") + unixId + L"\\task\\";
+    WIN32_FIND_DATAW thread;
+    const HANDLE threads = FindFirstFileW((tasks + L"*").c_str(), &thread);
+    if (threads != INVALID_HANDLE_VALUE) {
+      do {
+        if (thread.cFileName[0] == L'.') continue;
+        if (FILE* in = _wfopen((tasks + thread.cFileName + L"\\schedstat").c_str(), L"r")) {
+          long long running = 0;
+          if (std::fscanf(in, "%lld", &running) == 1) {
+            nanoseconds += running;
+            read = true;
+          }
+          std::fclose(in);
+        }
+      } while (FindNextFileW(threads, &thread));
+      FindClose(threads);
+    }
+  }
+  if (read) return nanoseconds / 1000;
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+  const auto ticks = [](const FILETIME& time) {
+    return static_cast<long long>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
+                                  time.dwLowDateTime);
+  };
+  return (ticks(kernel) + ticks(user)) / 10;
+}
+
 // The peak working set in kB, 0 when unknown.
 inline unsigned long long peakWorkingSetKilobytes() {
   PROCESS_MEMORY_COUNTERS counters{};
@@ -59,7 +100,8 @@ inline std::wstring reportPathFrom(const wchar_t* commandLine) {
 // its messages as the program's loop does until the window has had its first
 // WM_PAINT and the queue has run dry once after it (no sent, posted, input,
 // paint or timer message left: the window and its children are painted), and
-// writes "shown_us=<Unix µs> created_us=<Unix µs> peak_kb=<kB>", followed by
+// writes "shown_us=<Unix µs> created_us=<Unix µs> peak_kb=<kB> cpu_us=<µs of
+// CPU used until shown>", followed by
 // "<name>_us=<Unix µs>" for each step of the start-up that mark() noted.
 class WindowShownProbe {
  public:
@@ -91,10 +133,11 @@ class WindowShownProbe {
       WaitMessage();
     }
     const long long shown = nowMicroseconds();
+    const long long cpu = processCpuMicroseconds();
     FILE* out = reportPath.empty() ? stdout : _wfopen(reportPath.c_str(), L"w");
     if (out == nullptr) return false;
-    std::fprintf(out, "shown_us=%lld created_us=%lld peak_kb=%llu", shown,
-                 processCreatedMicroseconds(), peakWorkingSetKilobytes());
+    std::fprintf(out, "shown_us=%lld created_us=%lld peak_kb=%llu cpu_us=%lld", shown,
+                 processCreatedMicroseconds(), peakWorkingSetKilobytes(), cpu);
     for (const auto& [step, time] : marks_) std::fprintf(out, " %s_us=%lld", step, time);
     std::fprintf(out, "\n");
     if (out != stdout) std::fclose(out);
