@@ -4,6 +4,15 @@
 
 namespace kelmora::win32 {
 
+namespace {
+
+// The timer that makes the tooltip window, and how long after the pointer
+// came (the tooltip's own wait before a hint is 500 ms).
+constexpr UINT_PTR kMakeTimer = 0x4b48;
+constexpr UINT kMakeDelayMs = 100;
+
+}  // namespace
+
 HintTooltips::~HintTooltips() {
   if (tooltip_ != nullptr) DestroyWindow(tooltip_);
 }
@@ -22,6 +31,33 @@ TTTOOLINFOW HintTooltips::toolOf(HWND host, HostItems& items, HostItem& item, UI
   }
   tool.lpszText = item.hint.data();
   return tool;
+}
+
+void HintTooltips::pointerCame(HWND host, const HostItems& items) {
+  if (tooltip_ != nullptr || timerSet_) return;
+  bool anyHint = false;
+  for (const HostItem& item : items) anyHint = anyHint || !item.hint.empty();
+  if (anyHint) timerSet_ = SetTimer(host, kMakeTimer, kMakeDelayMs, nullptr) != 0;
+}
+
+bool HintTooltips::timerFired(HWND host, UINT_PTR timer, HostItems& items, UINT dpi) {
+  if (timer != kMakeTimer) return false;
+  KillTimer(host, kMakeTimer);
+  timerSet_ = false;
+  make(host, items, dpi);
+  if (tooltip_ == nullptr) return true;
+  // The tooltip learns of the pointer from its moves; one that rests where it
+  // came is handed to it as a move there.
+  POINT pointer;
+  if (!GetCursorPos(&pointer)) return true;
+  const HWND under = WindowFromPoint(pointer);
+  if (under != host && !IsChild(host, under)) return true;
+  POINT client = pointer;
+  ScreenToClient(under, &client);
+  const MSG move{under, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y),
+                 static_cast<DWORD>(GetMessageTime()), pointer};
+  SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+  return true;
 }
 
 void HintTooltips::make(HWND host, HostItems& items, UINT dpi) {

@@ -483,9 +483,11 @@ LRESULT PageHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(brushOf(colourOf(LayoutColour::InfoBackground)));
     }
     case WM_SETCURSOR:
-      // Comes before the move it belongs to, for the host and its controls,
-      // so the tooltips made here see that move.
-      hints_.make(hwnd(), items_, dpi_);
+      // The pointer is over the host or one of its controls.
+      hints_.pointerCame(hwnd(), items_);
+      return Window::handle(message, wParam, lParam);
+    case WM_TIMER:
+      if (hints_.timerFired(hwnd(), wParam, items_, dpi_)) return 0;
       return Window::handle(message, wParam, lParam);
     case WM_MOUSEMOVE:
       apply(pointer_.moved(hwnd(), buttonAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})));
