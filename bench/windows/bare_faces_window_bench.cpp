@@ -116,6 +116,7 @@ HWND createFacesWindow() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
   const long long entered = kelmora::bench::nowMicroseconds();
+  const long long enteredCpu = kelmora::bench::processCpuMicroseconds();
   const std::wstring reportPath = kelmora::bench::reportPathFrom(commandLine);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -125,6 +126,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
   const long long built = kelmora::bench::nowMicroseconds();
   kelmora::bench::WindowShownProbe probe(window);
   probe.mark("main", entered);
+  probe.markMainCpu(enteredCpu);
   probe.mark("prepared", prepared);
   probe.mark("built", built);
   ShowWindow(window, showCommand);

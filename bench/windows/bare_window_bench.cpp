@@ -10,6 +10,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
   const long long entered = kelmora::bench::nowMicroseconds();
+  const long long enteredCpu = kelmora::bench::processCpuMicroseconds();
   const std::wstring reportPath = kelmora::bench::reportPathFrom(commandLine);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
@@ -19,6 +20,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
   const long long built = kelmora::bench::nowMicroseconds();
   kelmora::bench::WindowShownProbe probe(window);
   probe.mark("main", entered);
+  probe.markMainCpu(enteredCpu);
   probe.mark("prepared", prepared);
   probe.mark("built", built);
   ShowWindow(window, showCommand);

@@ -70,8 +70,8 @@ wine wineboot </dev/null >/dev/null 2>&1
 # Runs one program and prints, in ms from the process start: the main window
 # shown, the process created (as Wine noted it), wWinMain entered, the
 # application prepared, the windows built, show() done; then the peak working
-# set in kB and the CPU time in ms until shown (-1 when the program does not
-# say). The process learns its Linux id (for its CPU time) from
+# set in kB, the CPU time in ms until shown and that from wWinMain on (-1 when
+# the program does not say). The process learns its Linux id (for its CPU time) from
 # KELMORA_UNIX_PID: the shell that sets it becomes the process (exec).
 measure() {
   local report=$work/report.txt t0
@@ -85,10 +85,11 @@ measure() {
   fi
   tr -d '\r' <"$report" | awk -v t0="$t0" '{
     for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    printf "%.3f %.3f %.3f %.3f %.3f %.3f %d %.3f\n", (v["shown_us"] - t0) / 1000,
+    printf "%.3f %.3f %.3f %.3f %.3f %.3f %d %.3f %.3f\n", (v["shown_us"] - t0) / 1000,
       (v["created_us"] - t0) / 1000, (v["main_us"] - t0) / 1000, (v["prepared_us"] - t0) / 1000,
       (v["built_us"] - t0) / 1000, (v["show_us"] - t0) / 1000, v["peak_kb"],
-      ("cpu_us" in v) ? v["cpu_us"] / 1000 : -1
+      ("cpu_us" in v) ? v["cpu_us"] / 1000 : -1,
+      ("cpu_us" in v && "main_cpu_us" in v) ? (v["cpu_us"] - v["main_cpu_us"]) / 1000 : -1
   }'
 }
 
@@ -134,7 +135,8 @@ echo "Wine: $(wine --version 2>/dev/null), display $display_note, $(nproc) CPUs,
 echo "runs: $runs each, alternately, warm wineserver; process start -> main window shown and painted"
 [ -n "$before" ] && echo "kelmora before: $before"
 # One figure of every program: its median (p10, p90) and its ratio to the
-# bare windows'. Column 1 is the wall clock, 8 the CPU time.
+# bare windows'. Column 1 is the wall clock, 8 the CPU time, 9 that from
+# wWinMain on.
 figures() {
   local column=$1 which m p10 p90 lo hi
   local bare_median faces_median
@@ -158,6 +160,8 @@ figures 1
 if [ "$(median "$work/program.txt" 8)" != "-1.0" ]; then
   echo "CPU time of the process until shown (its own threads; not Wine's server or desktop):"
   figures 8
+  echo "the same from wWinMain on (without Wine's start of the process, the same for all):"
+  figures 9
 fi
 # Without Wine's start of the process, the same for all: from wWinMain on.
 for which in "${whiches[@]}"; do

@@ -22,6 +22,7 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
   const long long entered = kelmora::bench::nowMicroseconds();
+  const long long enteredCpu = kelmora::bench::processCpuMicroseconds();
   const std::wstring reportPath = kelmora::bench::reportPathFrom(commandLine);
   bool shown = false;
   kelmora::win32::Win32Desktop desktop;
@@ -37,6 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
     const long long built = kelmora::bench::nowMicroseconds();
     kelmora::bench::WindowShownProbe probe(windows.mainWindow().hwnd());
     probe.mark("main", entered);
+  probe.markMainCpu(enteredCpu);
     probe.mark("prepared", prepared);
     probe.mark("built", built);
     windows.show(showCommand);

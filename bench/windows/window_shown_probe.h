@@ -101,7 +101,8 @@ inline std::wstring reportPathFrom(const wchar_t* commandLine) {
 // WM_PAINT and the queue has run dry once after it (no sent, posted, input,
 // paint or timer message left: the window and its children are painted), and
 // writes "shown_us=<Unix µs> created_us=<Unix µs> peak_kb=<kB> cpu_us=<µs of
-// CPU used until shown>", followed by
+// CPU used until shown>" (and "main_cpu_us=<µs>" when markMainCpu() noted
+// it), followed by
 // "<name>_us=<Unix µs>" for each step of the start-up that mark() noted.
 class WindowShownProbe {
  public:
@@ -117,6 +118,9 @@ class WindowShownProbe {
   void mark(const char* step, long long time = nowMicroseconds()) {
     marks_.emplace_back(step, time);
   }
+  // Notes the CPU time the process had used when wWinMain was entered
+  // (processCpuMicroseconds() read there), written as main_cpu_us.
+  void markMainCpu(long long cpu) { mainCpu_ = cpu; }
 
   // False when the loop ended (WM_QUIT) before the window was shown.
   bool runUntilShown(const std::wstring& reportPath) {
@@ -138,6 +142,7 @@ class WindowShownProbe {
     if (out == nullptr) return false;
     std::fprintf(out, "shown_us=%lld created_us=%lld peak_kb=%llu cpu_us=%lld", shown,
                  processCreatedMicroseconds(), peakWorkingSetKilobytes(), cpu);
+    if (mainCpu_ >= 0) std::fprintf(out, " main_cpu_us=%lld", mainCpu_);
     for (const auto& [step, time] : marks_) std::fprintf(out, " %s_us=%lld", step, time);
     std::fprintf(out, "\n");
     if (out != stdout) std::fclose(out);
@@ -156,6 +161,7 @@ class WindowShownProbe {
 
   HWND window_;
   bool painted_ = false;
+  long long mainCpu_ = -1;
   std::vector<std::pair<const char*, long long>> marks_;
 };
 
