@@ -188,9 +188,10 @@ void makeChildWindow(HWND host, const PageLayout& layout, HostItem& item, int id
   // it is given its text once it has its own font, not in the system font
   // first. The host takes no change from that (the item has no window yet).
   const bool textAfterFont = kind.windowClass == std::wstring_view(WC_EDITW) && !text.empty();
-  const HWND window = CreateWindowExW(
-      kind.exStyle, kind.windowClass, textAfterFont ? L"" : text.c_str(), style, rect.left, rect.top,
-      rect.right - rect.left, rect.bottom - rect.top, host, menu, GetModuleHandleW(nullptr), nullptr);
+  const HWND window =
+      CreateWindowExW(kind.exStyle, kind.windowClass, textAfterFont ? L"" : text.c_str(), style,
+                      rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, host,
+                      menu, GetModuleHandleW(nullptr), nullptr);
   item.hwnd = window;
   setFont(layout, item, dpi);
   if (textAfterFont) {

@@ -54,8 +54,12 @@ bool HintTooltips::timerFired(HWND host, UINT_PTR timer, HostItems& items, UINT 
   if (under != host && !IsChild(host, under)) return true;
   POINT client = pointer;
   ScreenToClient(under, &client);
-  const MSG move{under, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y),
-                 static_cast<DWORD>(GetMessageTime()), pointer};
+  MSG move{};
+  move.hwnd = under;
+  move.message = WM_MOUSEMOVE;
+  move.lParam = MAKELPARAM(client.x, client.y);
+  move.time = static_cast<DWORD>(GetMessageTime());
+  move.pt = pointer;
   SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
   return true;
 }

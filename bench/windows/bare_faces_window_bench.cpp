@@ -86,9 +86,9 @@ HWND createFacesWindow() {
   }
   SendMessageW(status, SB_SETPARTS, parts.size(), reinterpret_cast<LPARAM>(parts.data()));
   for (std::size_t i = 0; i < layout.statusPanels.size(); ++i) {
-    SendMessageW(status, SB_SETTEXTW, i,
-                 reinterpret_cast<LPARAM>(
-                     kelmora::win32::toWide(layout.statusPanels[i].text).c_str()));
+    SendMessageW(
+        status, SB_SETTEXTW, i,
+        reinterpret_cast<LPARAM>(kelmora::win32::toWide(layout.statusPanels[i].text).c_str()));
   }
 
   WNDCLASSEXW linesClass{};
@@ -104,10 +104,9 @@ HWND createFacesWindow() {
   GetWindowRect(bare.tabs, &place);
   MapWindowPoints(nullptr, bare.window, reinterpret_cast<POINT*>(&place), 2);
   SendMessageW(bare.tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&place));
-  const HWND lines = CreateWindowExW(0, linesClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE,
-                                     place.left, place.top, place.right - place.left,
-                                     place.bottom - place.top, bare.window, nullptr, instance,
-                                     nullptr);
+  const HWND lines = CreateWindowExW(
+      0, linesClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE, place.left, place.top,
+      place.right - place.left, place.bottom - place.top, bare.window, nullptr, instance, nullptr);
   SetWindowPos(lines, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return bare.window;
 }

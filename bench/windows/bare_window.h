@@ -30,8 +30,7 @@ inline HFONT bareFont(const LayoutFont& font, UINT dpi) {
                      win32::toWide(font.family).c_str());
 }
 
-inline LRESULT CALLBACK bareWindowProcedure(HWND hwnd, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
+inline LRESULT CALLBACK bareWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
@@ -74,9 +73,9 @@ inline BareWindow createBareWindow() {
   GetClientRect(bare.window, &client);
   const int top = scaled(layout.header.height, dpi);
   const int bottom = scaled(layout.statusBarHeight, dpi);
-  bare.tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP,
-                              0, top, client.right, client.bottom - top - bottom, bare.window,
-                              nullptr, instance, nullptr);
+  bare.tabs = CreateWindowExW(
+      0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, top,
+      client.right, client.bottom - top - bottom, bare.window, nullptr, instance, nullptr);
   for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
     std::wstring caption = win32::toWide(layout.tabs[i].caption);
     TCITEMW item{};

@@ -38,7 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
     const long long built = kelmora::bench::nowMicroseconds();
     kelmora::bench::WindowShownProbe probe(windows.mainWindow().hwnd());
     probe.mark("main", entered);
-  probe.markMainCpu(enteredCpu);
+    probe.markMainCpu(enteredCpu);
     probe.mark("prepared", prepared);
     probe.mark("built", built);
     windows.show(showCommand);
