@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "pages/layouts.h"
 #include "pages/main_window_layout.h"
@@ -110,6 +112,39 @@ TEST_P(Win32LayoutsTest, ACaptionIsTheWindowJustBeforeItsInput) {
     const HWND input = host.control(control.labelFor);  // a list made in its stand-in's place
     EXPECT_EQ(GetWindow(label, GW_HWNDNEXT), input);
   }
+}
+
+// What a host reports to its page.
+class RecordingEvents final : public ScreenEvents {
+ public:
+  void screenEvent(ScreenEvent, std::string_view role) override { roles.emplace_back(role); }
+  std::vector<std::string> roles;
+};
+
+// A field is made with its table's text (given once it has its font), also
+// when its page already listens, as a dialog's page does when the dialog's
+// window is made: the page hears of no change for it.
+TEST_P(Win32LayoutsTest, AFieldIsMadeWithItsTextAndReportsNoChange) {
+  RecordingDesktop desktop;
+  HostWindow window(desktop);
+  win32::PageHost host(GetParam().layout(), desktop);
+  RecordingEvents events;
+  host.setEvents(&events);
+  host.create(window.hwnd(), RECT{0, 0, host.layout().width, host.layout().height});
+  pumpMessages();
+  for (const ControlLayout& control : host.layout().controls) {
+    switch (control.kind) {
+      case ControlKind::Edit:
+      case ControlKind::ReadOnlyEdit:
+      case ControlKind::TextEdit:
+      case ControlKind::TextView:
+        EXPECT_EQ(host.text(control.name), control.text) << control.name;
+        break;
+      default:
+        break;
+    }
+  }
+  EXPECT_TRUE(events.roles.empty()) << events.roles.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
