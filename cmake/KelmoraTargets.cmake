@@ -62,6 +62,13 @@ function(kelmora_add_gtest target)
   endif()
   add_executable(${target} ${arg_SOURCE})
   target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest GTest::gmock kelmora_build_options)
+  # The test's own code is optimised less than the code it tests: the
+  # libraries keep their build's -O3 or -O2, while -O3 on the test bodies
+  # (GoogleTest's macros, thousands of them) took half of every build's time
+  # and bought nothing. -O1, not -O0, so that the tests still run fast under
+  # qemu and Wine and the optimiser's warnings still see their code.
+  target_compile_options(${target} PRIVATE
+    $<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>,$<CONFIG:MinSizeRel>>:-O1>)
   set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
   set(properties "")
   if(arg_QT)
