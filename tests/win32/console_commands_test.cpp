@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "store/holiday_files.h"
@@ -31,13 +30,13 @@ struct ProgramRun {
   std::string error;
 };
 
-std::string readAll(HANDLE pipe) {
-  std::string text;
+// Appends what the pipe holds now to text, without waiting for more.
+void readWaiting(HANDLE pipe, std::string& text) {
   char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
+  DWORD waiting = 0, read = 0;
+  while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0 &&
+         ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0)
     text.append(buffer, read);
-  return text;
 }
 
 // Runs kelmora.exe with the arguments, its output and error to two pipes.
@@ -64,10 +63,15 @@ ProgramRun runProgram(const std::wstring& arguments) {
   CloseHandle(outWrite);
   CloseHandle(errorWrite);
   if (started) {
-    std::thread errors([&] { run.error = readAll(errorRead); });
-    run.out = readAll(outRead);
-    errors.join();
-    WaitForSingleObject(process.hProcess, INFINITE);
+    // The pipes are read while the program runs and once more when it has
+    // ended, not to their end: a process Wine starts for the program (its
+    // desktop, when none runs yet) inherits the pipes and outlives it.
+    bool ended = false;
+    while (!ended) {
+      ended = WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0;
+      readWaiting(outRead, run.out);
+      readWaiting(errorRead, run.error);
+    }
     GetExitCodeProcess(process.hProcess, &run.status);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
