@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "bench/windows/window_shown_probe.h"
 #include "pages/main_window_layout.h"
 #include "win32/text.h"
 
@@ -86,6 +87,35 @@ inline BareWindow createBareWindow() {
   SendMessageW(bare.tabs, WM_SETFONT, reinterpret_cast<WPARAM>(bareFont(layout.tabRowFont, dpi)),
                FALSE);
   return bare;
+}
+
+// A yardstick's wWinMain: the common controls of controlClasses, the window
+// create() makes, shown as the program shows its main window and watched until
+// its first frame is drawn (reported to the file the command line names). The
+// process's exit status.
+template <typename Create>
+int runBareWindow(PWSTR commandLine, int showCommand, DWORD controlClasses, Create create) {
+  const long long entered = nowMicroseconds();
+  const long long enteredCpu = processCpuMicroseconds();
+  const std::wstring reportPath = reportPathFrom(commandLine);
+  INITCOMMONCONTROLSEX controls{sizeof controls, controlClasses};
+  InitCommonControlsEx(&controls);
+  const long long prepared = nowMicroseconds();
+  const HWND window = create();
+  if (window == nullptr) return 1;
+  const long long built = nowMicroseconds();
+  WindowShownProbe probe(window);
+  probe.mark("main", entered);
+  probe.markMainCpu(enteredCpu);
+  probe.mark("prepared", prepared);
+  probe.mark("built", built);
+  ShowWindow(window, showCommand);
+  UpdateWindow(window);
+  SetForegroundWindow(window);
+  probe.mark("show");
+  const bool shown = probe.runUntilShown(reportPath);
+  DestroyWindow(window);
+  return shown ? 0 : 1;
 }
 
 }  // namespace kelmora::bench
