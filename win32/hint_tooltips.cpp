@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace kelmora::win32 {
 
 namespace {
@@ -10,6 +12,11 @@ namespace {
 // came (the tooltip's own wait before a hint is 500 ms).
 constexpr UINT_PTR kMakeTimer = 0x4b48;
 constexpr UINT kMakeDelayMs = 100;
+
+bool anyHint(const HostItems& items) {
+  return std::any_of(items.begin(), items.end(),
+                     [](const HostItem& item) { return !item.hint.empty(); });
+}
 
 }  // namespace
 
@@ -35,9 +42,7 @@ TTTOOLINFOW HintTooltips::toolOf(HWND host, HostItems& items, HostItem& item, UI
 
 void HintTooltips::pointerCame(HWND host, const HostItems& items) {
   if (tooltip_ != nullptr || timerSet_) return;
-  bool anyHint = false;
-  for (const HostItem& item : items) anyHint = anyHint || !item.hint.empty();
-  if (anyHint) timerSet_ = SetTimer(host, kMakeTimer, kMakeDelayMs, nullptr) != 0;
+  if (anyHint(items)) timerSet_ = SetTimer(host, kMakeTimer, kMakeDelayMs, nullptr) != 0;
 }
 
 bool HintTooltips::timerFired(HWND host, UINT_PTR timer, HostItems& items, UINT dpi) {
@@ -66,9 +71,7 @@ bool HintTooltips::timerFired(HWND host, UINT_PTR timer, HostItems& items, UINT 
 
 void HintTooltips::make(HWND host, HostItems& items, UINT dpi) {
   if (tooltip_ != nullptr) return;
-  bool anyHint = false;
-  for (const HostItem& item : items) anyHint = anyHint || !item.hint.empty();
-  if (!anyHint) return;
+  if (!anyHint(items)) return;
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, host, nullptr, GetModuleHandleW(nullptr),

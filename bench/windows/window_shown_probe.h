@@ -1,9 +1,10 @@
 // What the start-up benchmarks of the Windows program share: the moment a
 // main window is on the screen with everything in it painted, the CPU time
-// the process took to get there, and its peak memory. The moment is a Unix time in microseconds,
-// the clock `date +%s%6N` reads, so that bench/windows/startup.sh can take it from the time it took
-// just before starting the process: Wine's start of the process and the loading of the program are
-// included.
+// the process took to get there, and its peak memory. The moment is a Unix
+// time in microseconds, the clock `date +%s%6N` reads, so that
+// bench/windows/startup.sh can take it from the time it took just before
+// starting the process: Wine's start of the process and the loading of the
+// program are included.
 #pragma once
 
 #include <windows.h>
